@@ -7,9 +7,10 @@
 namespace qmr {
 
 struct ZpravaMailu {
-    std::string Adresat; // recipient address (or a placeholder the user replaces)
+    std::string Adresat; // recipient address, or a placeholder: the compose window then
+                         // opens with an empty recipient for the user to fill in
     std::string Predmet; // subject
-    std::string Obsah;   // body, UTF-8, CRLF line ends
+    std::string Obsah;   // body, UTF-8, CRLF line ends (each client passes on its own)
     std::string Priloha; // path of the file to attach; empty for none
 };
 

@@ -7,6 +7,7 @@
 #include "documents/UNabidka.h"
 #include "gui/core/XdgMailClient.h"
 #include "gui/documents/NabidkaView.h"
+#include "support/FakeXdgEmail.h"
 #include "support/TestPaths.h"
 
 #include <QAbstractButton>
@@ -155,16 +156,8 @@ TEST(NabidkaView, GatewayNoticeStandsOverTheLinesWhileTheRequestRuns)
 
 // ---- xdg-email --------------------------------------------------------------------------
 
-// A script in place of xdg-email that writes its arguments, one per NUL-ended item, and
-// exits with the given code.
-std::string Skript(const qmrtest::TempDir &dir, int kod)
-{
-    const std::string args = dir.file("args");
-    const std::string cesta = dir.write("xdg-email", "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\0' \"$a\"; done > '" +
-                                                         args + "'\nexit " + std::to_string(kod) + "\n");
-    std::filesystem::permissions(cesta, std::filesystem::perms::owner_all);
-    return cesta;
-}
+// The stand-in for xdg-email: records its arguments, exits with the given code.
+std::string Skript(const qmrtest::TempDir &dir, int kod) { return qmrtest::FakeXdgEmail(dir, dir.file("args"), kod); }
 
 QStringList Argumenty(const qmrtest::TempDir &dir)
 {
@@ -183,15 +176,22 @@ TEST(XdgMailClient, HandsOverTheArgumentsAndReportsItsExitCode)
     const std::string rys = dir.write("RYSY/pa1s1.JPG", "jpeg");
     {
         XdgMailClient k(QString::fromStdString(Skript(dir, 0)));
+        // The placeholder recipient is left out; the body goes with LF line ends.
         ASSERT_TRUE(k.Posli({"Wybór adresata!", "Oferta  N-1", "a\r\nb ż\r\n", dir.file("rysy/PA1S1.jpg")}));
-        EXPECT_EQ(Argumenty(dir), (QStringList{"--utf8", "--subject", "Oferta  N-1", "--body", U("a\r\nb ż\r\n"),
-                                               "--attach", QString::fromStdString(rys), U("Wybór adresata!")}));
+        EXPECT_EQ(Argumenty(dir), (QStringList{"--utf8", "--subject", "Oferta  N-1", "--body", U("a\nb ż\n"),
+                                               "--attach", QString::fromStdString(rys)}));
     }
     {
         // A missing attachment is left out.
         XdgMailClient k(QString::fromStdString(Skript(dir, 0)));
         ASSERT_TRUE(k.Posli({"a@b.example", "S", "B", dir.file("RYSY/zadny.jpg")}));
         EXPECT_EQ(Argumenty(dir), (QStringList{"--utf8", "--subject", "S", "--body", "B", "a@b.example"}));
+    }
+    {
+        // A mail to a partner's address only: no empty subject or body, which xdg-email refuses.
+        XdgMailClient k(QString::fromStdString(Skript(dir, 0)));
+        ASSERT_TRUE(k.Posli({"a@b.example", "", "", ""}));
+        EXPECT_EQ(Argumenty(dir), (QStringList{"--utf8", "a@b.example"}));
     }
     // No mail client configured (exit 3) and no tool at all.
     EXPECT_FALSE(XdgMailClient(QString::fromStdString(Skript(dir, 3))).Posli({"a@b.example", "S", "B", ""}));

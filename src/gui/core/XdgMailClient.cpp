@@ -9,13 +9,29 @@ namespace qmr {
 
 XdgMailClient::XdgMailClient(QString Program, int CekaniMs) : program_(std::move(Program)), cekani_(CekaniMs) {}
 
+bool XdgMailClient::JeAdresa(const std::string &Adresat)
+{
+    // xdg-email takes "mailto:..." or anything with "@"; a leading "-" reads as an option.
+    return Adresat.find('@') != std::string::npos && Adresat.front() != '-';
+}
+
 QStringList XdgMailClient::Argumenty(const ZpravaMailu &Zprava, const QString &Priloha)
 {
-    QStringList a{QStringLiteral("--utf8"), QStringLiteral("--subject"), QString::fromStdString(Zprava.Predmet),
-                  QStringLiteral("--body"), QString::fromStdString(Zprava.Obsah)};
+    // xdg-email refuses an option with an empty text and puts CR LF between the lines
+    // it gets, so a CR LF body would arrive with CR CR LF.
+    QString obsah = QString::fromStdString(Zprava.Obsah);
+    obsah.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QStringList a{QStringLiteral("--utf8")};
+    if (!Zprava.Predmet.empty())
+        a << QStringLiteral("--subject") << QString::fromStdString(Zprava.Predmet);
+    if (!obsah.isEmpty())
+        a << QStringLiteral("--body") << obsah;
     if (!Priloha.isEmpty())
         a << QStringLiteral("--attach") << Priloha;
-    a << QString::fromStdString(Zprava.Adresat);
+    // A placeholder recipient is left out: the compose window opens with an empty
+    // recipient for the user to fill in.
+    if (JeAdresa(Zprava.Adresat))
+        a << QString::fromStdString(Zprava.Adresat);
     return a;
 }
 
