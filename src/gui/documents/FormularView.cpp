@@ -8,6 +8,9 @@
 #include "gui/core/QtFileDialogs.h"
 #include "gui/core/Tiskarna.h"
 #include "gui/documents/FormularPrvky.h"
+#include "gui/documents/Miniatura.h"
+#include "gui/documents/TiskDokumentu.h"
+#include "gui/partners/PartneriViews.h"
 #include "gui/pricing/UCenyDefView.h"
 #include "jobfiles/UZapis.h"
 
@@ -111,6 +114,8 @@ void FormularView::RadkyZakazky(QVBoxLayout *l)
     r->addWidget(radky1_, 0, 0);
     r->addWidget(radky2_, 0, 1);
     r->addWidget(oznameni_, 0, 1);
+    miniatura_ = new Miniatura(this);
+    r->addWidget(miniatura_, 0, 2, Qt::AlignTop);
     l->addLayout(r);
 }
 
@@ -345,6 +350,10 @@ void DoplnAkce(AkceFormulare &akce, Session &s, Messages &m, const Clock &hodiny
         akce.Heslo = [&s, rodic] { return HesloView::Over(s, rodic()) ? IDOK : IDCANCEL; };
     if (!akce.CenyDef)
         akce.CenyDef = [&s, &m, rodic] { return CenyDefView::Spust(s, m, rodic()) ? IDOK : IDCANCEL; };
+    if (!akce.Odberatel)
+        akce.Odberatel = [&s, &m, rodic] { return SpustOdberatele(s, m, rodic()); };
+    if (!akce.Dodavatel)
+        akce.Dodavatel = [&s, &m, rodic] { return SpustDodavatele(s, m, rodic()); };
     if (!akce.NastavTisk && tisk)
         akce.NastavTisk = [tisk, rodic] { return tisk->NastavTisk(rodic()) ? IDOK : IDCANCEL; };
     if (!akce.UlozitJako)
@@ -353,6 +362,17 @@ void DoplnAkce(AkceFormulare &akce, Session &s, Messages &m, const Clock &hodiny
             TZapis zapis(s, m, hodiny, dialogy);
             return zapis.UlozitJako(priloha);
         };
+}
+
+void FormularView::UkazMiniaturu(const Session &s, const QtPictureStore *obrazky)
+{
+    miniatura_->Nastav(MiniaturaZakazky(s, obrazky), ObrazkyZakazky(obrazky));
+    if (miniatura_->isHidden())
+        return;
+    // The form grows by the miniature and is centred again.
+    layout()->activate();
+    setFixedSize(size().expandedTo(sizeHint()));
+    Umisti(this, d_.Umisteni(width(), height()));
 }
 
 int SpustFormular(FormularView &v, const RodicFormulare &rodic)

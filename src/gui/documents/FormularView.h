@@ -32,6 +32,8 @@ namespace qmr {
 
 class Clock;
 class Messages;
+class Miniatura;
+class QtPictureStore;
 class TFormular;
 class Tiskarna;
 struct AkceFormulare;
@@ -55,6 +57,10 @@ public:
     QPushButton *MailButton() const { return mail_; }
     QPushButton *KonecButton() const { return konec_; }
     QAction *DefiniceCen() const { return definiceCen_; }
+    Miniatura *MiniaturaPanelu() const { return miniatura_; }
+    // The miniature of the session's panel, with the drawings held by obrazky (nullptr:
+    // the outlines and marks only).
+    void UkazMiniaturu(const Session &s, const QtPictureStore *obrazky);
 
     void done(int r) override;
     // Escape: the finish button.
@@ -119,6 +125,7 @@ private:
     QLabel *txCena_ = nullptr;
     QLineEdit *podpis_ = nullptr;
     QLabel *oznameni_ = nullptr;
+    Miniatura *miniatura_ = nullptr;
     QPushButton *tisk_ = nullptr;
     QPushButton *mail_ = nullptr;
     QPushButton *konec_ = nullptr;
@@ -145,8 +152,9 @@ private:
 };
 
 // The members of akce left empty that the program has, as both forms fill them: the
-// password guard, the price settings, the printer set-up (when tisk is given) and saving
-// the job through the save dialog (priloha: as the attachment file).
+// password guard, the price settings, the customer and supplier definitions, the printer
+// set-up (when tisk is given) and saving the job through the save dialog (priloha: as the
+// attachment file).
 void DoplnAkce(AkceFormulare &akce, Session &s, Messages &m, const Clock &hodiny, Tiskarna *tisk,
                const RodicFormulare &rodic, bool priloha);
 

@@ -8,8 +8,8 @@
 // the print or mail button); a focus change made by the program runs none. The buttons
 // take no focus on a click: a click first runs the exit handler of the field that has
 // the focus, and a refused number stops the print or mail. Escape finishes like the
-// finish button; the window has no close button. The miniature of the drawing is not
-// shown.
+// finish button; the window has no close button. Beside the lines of an infill job
+// stands the miniature of the panel.
 #include "gui/documents/FormularView.h"
 
 namespace qmr {
@@ -17,6 +17,7 @@ namespace qmr {
 class Clock;
 class MailClient;
 class Messages;
+class QtPictureStore;
 class TNabidka;
 class Tiskarna;
 struct NabidkaAkce;
@@ -41,10 +42,14 @@ private:
 
 // The quote form, modally. Members of akce left empty that the program has are filled
 // with its dialogs parented to the form: the password guard, the price settings, the
-// printer set-up (when tisk is given) and saving the job through the save dialog.
+// customer and supplier definitions, the printer set-up (when tisk is given) and saving
+// the job through the save dialog.
 // Returns 1 when the form was finished. Throws what the pricing engine throws at
 // creation (the form then does not open).
 int SpustNabidku(Session &s, Messages &m, const Clock &hodiny, MailClient &mail, Tiskarna *tisk,
                  NabidkaAkce akce, QWidget *parent);
+// The same with the miniature's drawings held by obrazky (nullptr: outlines and marks only).
+int SpustNabidku(Session &s, Messages &m, const Clock &hodiny, MailClient &mail, Tiskarna *tisk,
+                 NabidkaAkce akce, QWidget *parent, const QtPictureStore *obrazky);
 
 } // namespace qmr

@@ -52,13 +52,15 @@ bool ObjedView::TerminOdchod() { return d_.TerminExit(); }
 int SpustObjednavku(Session &s, Messages &m, const Clock &hodiny, MailClient &mail, Tiskarna *tisk,
                     ObjedAkce akce, QWidget *parent)
 {
+    return SpustObjednavku(s, m, hodiny, mail, tisk, std::move(akce), parent, nullptr);
+}
+
+int SpustObjednavku(Session &s, Messages &m, const Clock &hodiny, MailClient &mail, Tiskarna *tisk,
+                    ObjedAkce akce, QWidget *parent, const QtPictureStore *obrazky)
+{
     // The form's own dialogs are parented to it once it exists.
     const RodicFormulare rodic(parent);
     DoplnAkce(akce, s, m, hodiny, tisk, rodic, true);
-    if (!akce.Odberatel)
-        akce.Odberatel = [&s, &m, rodic] { return SpustOdberatele(s, m, rodic()); };
-    if (!akce.Dodavatel)
-        akce.Dodavatel = [&s, &m, rodic] { return SpustDodavatele(s, m, rodic()); };
     if (!akce.TestZapisu)
         akce.TestZapisu = [&s, &m, &hodiny] {
             QtFileDialogs dialogy;
@@ -72,6 +74,7 @@ int SpustObjednavku(Session &s, Messages &m, const Clock &hodiny, MailClient &ma
         };
     TObjed d(s, m, hodiny, mail, std::move(akce));
     ObjedView v(d, parent);
+    v.UkazMiniaturu(s, obrazky);
     return SpustFormular(v, rodic);
 }
 

@@ -8,8 +8,8 @@
 // the print, mail or save button); a focus change made by the program runs none. The
 // buttons take no focus on a click: a click first runs the exit handler of the field that
 // has the focus, and a refused number or date stops the command. Escape finishes like the
-// finish button; the window has no close button. The miniature of the drawing is not
-// shown.
+// finish button; the window has no close button. Beside the lines of an infill job
+// stands the miniature of the panel.
 #include "gui/documents/FormularView.h"
 
 namespace qmr {
@@ -17,6 +17,7 @@ namespace qmr {
 class Clock;
 class MailClient;
 class Messages;
+class QtPictureStore;
 class TObjed;
 class Tiskarna;
 struct ObjedAkce;
@@ -46,5 +47,8 @@ private:
 // pricing engine throws at creation (the form then does not open).
 int SpustObjednavku(Session &s, Messages &m, const Clock &hodiny, MailClient &mail, Tiskarna *tisk,
                     ObjedAkce akce, QWidget *parent);
+// The same with the miniature's drawings held by obrazky (nullptr: outlines and marks only).
+int SpustObjednavku(Session &s, Messages &m, const Clock &hodiny, MailClient &mail, Tiskarna *tisk,
+                    ObjedAkce akce, QWidget *parent, const QtPictureStore *obrazky);
 
 } // namespace qmr

@@ -60,11 +60,27 @@ std::vector<QString> Zalom(const QString &text, const QFont &f, QPaintDevice *d,
     return radky;
 }
 
+} // namespace
+
+TextVMiste VMiste(const QString &text, const QFontMetricsF &fm, double mez)
+{
+    const double delka = fm.horizontalAdvance(text);
+    if (delka <= mez || delka <= 0)
+        return {text, 1.0};
+    // Narrowed down to what is still readable; beyond that cut, the end marked.
+    if (delka * kNejuzsi <= mez)
+        return {text, mez / delka};
+    return {fm.elidedText(text, Qt::ElideRight, mez / kNejuzsi), kNejuzsi};
+}
+
+namespace {
+
 // Everything a page needs, worked out before the first stroke.
 class Kresleni {
 public:
-    Kresleni(QPainter &p, const StranaTisku &s, const ObrazkyStrany &o)
-        : p_(p), s_(s), o_(o), k_(p.device()->logicalDpiY() / 25.4)
+    // k: device units per millimetre (0: from the device's resolution).
+    Kresleni(QPainter &p, const StranaTisku &s, const ObrazkyStrany &o, double k = 0)
+        : p_(p), s_(s), o_(o), k_(k > 0 ? k : p.device()->logicalDpiY() / 25.4)
     {
         // Notes that run out of their box continue on further pages.
         for (const PolozkaStrany &i : s_.Polozky) {
@@ -148,17 +164,13 @@ private:
             p_.setFont(f);
             p_.setPen(Qt::black);
             const QFontMetricsF fm(f, p_.device());
-            const QString text = Q(i.Text);
-            const double delka = fm.horizontalAdvance(text);
             const double mez = (i.Sirka > 0 ? i.Sirka : s_.SirkaMM - i.X) * k_;
-            // A text longer than its room is condensed rather than cut or run into its
-            // neighbour.
-            const double sx = delka > mez && delka > 0 ? mez / delka : 1.0;
+            const TextVMiste v = VMiste(Q(i.Text), fm, mez);
             p_.save();
             p_.translate(i.X * k_, i.Y * k_);
-            p_.scale(sx, 1.0);
-            p_.drawText(QRectF(0, 0, delka + fm.maxWidth(), fm.lineSpacing()),
-                        Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+            p_.scale(v.Zuzeni, 1.0);
+            p_.drawText(QRectF(0, 0, fm.horizontalAdvance(v.Text) + fm.maxWidth(), fm.lineSpacing()),
+                        Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, v.Text);
             p_.restore();
             return;
         }
@@ -250,6 +262,11 @@ int NakresliStranu(QPainter &p, QPagedPaintDevice &zarizeni, const StranaTisku &
         k.Strana(n - 1);
     }
     return stran;
+}
+
+void NakresliPolozky(QPainter &p, const StranaTisku &strana, const ObrazkyStrany &obrazky, double pxNaMM)
+{
+    Kresleni(p, strana, obrazky, pxNaMM).Strana(0);
 }
 
 bool UlozPdf(const StranaTisku &strana, const ObrazkyStrany &obrazky, const std::string &soubor)

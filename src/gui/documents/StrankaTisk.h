@@ -5,10 +5,12 @@
 #include "documents/TiskStrana.h"
 
 #include <QImage>
+#include <QString>
 
 #include <functional>
 #include <string>
 
+class QFontMetricsF;
 class QPagedPaintDevice;
 class QPainter;
 
@@ -17,11 +19,26 @@ namespace qmr {
 // The picture for a picture element (a null image when there is none).
 using ObrazkyStrany = std::function<QImage(ZdrojObrazku, const std::string &soubor)>;
 
+// A one-line text in its room: a text longer than the room is narrowed (Zuzeni, the
+// horizontal scale) down to kNejuzsi; one that is longer still is cut with "…" at the
+// end. Positions and other texts never move.
+struct TextVMiste {
+    QString Text;
+    double Zuzeni = 1.0;
+};
+inline constexpr double kNejuzsi = 0.75;
+// mez: the room in the units of fm.
+TextVMiste VMiste(const QString &text, const QFontMetricsF &fm, double mez);
+
 // Pages of the printout: 1, or more when the notes do not fit above the foot.
 // Paints pages Od..Do (1-based, 0 = all) on the device with the painter already begun
 // on it, calling newPage() between them. Returns the number of pages of the printout.
 int NakresliStranu(QPainter &p, QPagedPaintDevice &zarizeni, const StranaTisku &strana,
                    const ObrazkyStrany &obrazky, int Od = 0, int Do = 0);
+
+// Paints the first page's elements on any device at pxNaMM device units per millimetre
+// (the forms' miniature of the panel).
+void NakresliPolozky(QPainter &p, const StranaTisku &strana, const ObrazkyStrany &obrazky, double pxNaMM);
 
 // Writes the printout as an A4 PDF file. False when the file cannot be written.
 bool UlozPdf(const StranaTisku &strana, const ObrazkyStrany &obrazky, const std::string &soubor);

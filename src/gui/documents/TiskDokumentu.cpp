@@ -24,7 +24,9 @@ VelikostObrazku Velikost(const QtPictureStore *o, PictureStore::Target t)
     return {i.width(), i.height()};
 }
 
-ObrazkyStrany Zdroj(const QtPictureStore *o)
+} // namespace
+
+ObrazkyStrany ObrazkyZakazky(const QtPictureStore *o)
 {
     return [o](ZdrojObrazku z, const std::string &soubor) -> QImage {
         switch (z) {
@@ -35,6 +37,15 @@ ObrazkyStrany Zdroj(const QtPictureStore *o)
         return QImage();
     };
 }
+
+StranaTisku MiniaturaZakazky(const Session &s, const QtPictureStore *o)
+{
+    StranaTisku m;
+    PridejMiniaturu(m, s, 0, 0, Velikost(o, PictureStore::Target::Picture), Velikost(o, PictureStore::Target::PomRys));
+    return m;
+}
+
+namespace {
 
 bool Vytiskni(Messages &m, Tiskarna &t, const StranaTisku &strana, const ObrazkyStrany &obrazky,
               const CilTisku &cil)
@@ -88,7 +99,7 @@ bool Tiskni(Strana strana, const Session &s, Messages &m, Tiskarna &t, const QtP
     return Vytiskni(m, t,
                     strana(s, d, h, Velikost(o, PictureStore::Target::Picture),
                            Velikost(o, PictureStore::Target::PomRys)),
-                    Zdroj(o), cil);
+                    ObrazkyZakazky(o), cil);
 }
 
 } // namespace

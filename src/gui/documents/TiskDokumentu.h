@@ -5,6 +5,7 @@
 // (for a mail attachment) without a dialog.
 #include "documents/TiskNabidky.h"
 #include "documents/TiskObjednavky.h"
+#include "gui/documents/StrankaTisk.h"
 
 #include <string>
 
@@ -34,6 +35,12 @@ bool TiskniObjednavku(const Session &s, Messages &Zpravy, Tiskarna &Tisk, const 
 // The printed quote, the same way.
 bool TiskniNabidku(const Session &s, Messages &Zpravy, Tiskarna &Tisk, const QtPictureStore *Obrazky,
                    const Clock &Hodiny, const DataNabidky &Data, const CilTisku &Cil = {});
+
+// The pictures of a page for the session's drawings held by o (nullptr: none).
+ObrazkyStrany ObrazkyZakazky(const QtPictureStore *o);
+// The miniature of the panel at the page's corner, as the printouts lay it out (no
+// elements for a job that is not an infill job).
+StranaTisku MiniaturaZakazky(const Session &s, const QtPictureStore *o);
 
 // Messages.
 inline constexpr const char *kTiskNelze = "Nie można drukować: ";

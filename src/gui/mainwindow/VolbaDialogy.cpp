@@ -90,7 +90,7 @@ VolbaDialogy StandardniDialogy(Session &s, Messages &m, Tiskarna &tisk, const Pi
             return brana->PosliNeco(z.Typ, z.Adresat, z.Predmet, z.Obsah, z.PredmetPotvr, z.ObsahPotvr, z.Priloha,
                                     z.Priloha2, z.NazevRysu, z.TypZakazky);
         };
-        return SpustNabidku(s, m, hodiny, *posta, &tisk, std::move(akce), okno) == kVysledekOK ? IDOK : IDCANCEL;
+        return SpustNabidku(s, m, hodiny, *posta, &tisk, std::move(akce), okno, qt) == kVysledekOK ? IDOK : IDCANCEL;
     };
     // The order: printed through the printer dialog, mailed with the job file, or sent to
     // the gateway.
@@ -105,7 +105,7 @@ VolbaDialogy StandardniDialogy(Session &s, Messages &m, Tiskarna &tisk, const Pi
             return brana->PosliNeco(z.Typ, z.Adresat, z.Predmet, z.Obsah, z.PredmetPotvr, z.ObsahPotvr, z.Priloha,
                                     z.Priloha2, z.NazevRysu, z.TypZakazky);
         };
-        return SpustObjednavku(s, m, hodiny, *posta, &tisk, std::move(akce), okno) == kVysledekOK ? IDOK : IDCANCEL;
+        return SpustObjednavku(s, m, hodiny, *posta, &tisk, std::move(akce), okno, qt) == kVysledekOK ? IDOK : IDCANCEL;
     };
     d.Heslo = [&s, okno] { return Vysledek(HesloView::Over(s, okno)); };
     d.CenyDef = [&s, &m, okno] { return Vysledek(CenyDefView::Spust(s, m, okno)); };
