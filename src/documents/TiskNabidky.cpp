@@ -29,11 +29,11 @@ StranaTisku StranaNabidky(const Session &s, const DataNabidky &d, const Clock &H
         PridejIdentifikaci(p, 42.3, "Regon:", f.ICO, 46.6, "NIP:", f.DIC);
         p.Text("QRLabel6", 14.8, 51.9, "");
     }
-    // The labels too end where the number block begins.
-    for (const char *n : {"QRLabel1", "QRLabel2", "QRLabel6"})
-        for (PolozkaStrany &i : p.Polozky)
-            if (i.Nazev == n)
-                i.Sirka = kKonecAdresy - i.X;
+    // The labels that stand without a value (the end customer's numbers are in the label
+    // itself) end where the number block begins.
+    for (PolozkaStrany &i : p.Polozky)
+        if (i.Nazev == "QRLabel6" || (zakaznik && (i.Nazev == "QRLabel1" || i.Nazev == "QRLabel2")))
+            i.Sirka = kKonecAdresy - i.X;
 
     PridejCislo(p, {.Y = {19.1, 25.4, 29.6, 35.2},
                     .Nadpis = "Nr. oferty:",
@@ -56,7 +56,8 @@ StranaTisku StranaNabidky(const Session &s, const DataNabidky &d, const Clock &H
     const bool cena = c.Zobrazit != 0 && (plna || !c.CenuNab);
     PridejCenu(p, 171.4, cena ? d.TxCena : std::string());
     p.Text("TxPlatnost", 19.1, 178.1,
-           d.Platnost > 0 ? "Ważność oferty: " + std::to_string(d.Platnost) + " " + "dni" : std::string());
+           d.Platnost > 0 ? "Ważność oferty: " + std::to_string(d.Platnost) + " " + "dni" : std::string())
+        .Sirka = 177.0;
     PridejPodpisAPoznamky(p, 187.1, d.Podpis, 197.4, d.Poznamky, 202.9, 49.7);
 
     // Always the dealer's contacts.

@@ -47,11 +47,11 @@ StranaTisku StranaObjednavky(const Session &s, const DataObjednavky &d, const Cl
 
     // The dealer's contacts and the delivery address.
     PridejPaticku(p, s, 259.6, 264.6);
-    p.Text("QRLabel13", 93.1, 264.6, "Adres dostawy:");
+    p.Text("QRLabel13", 93.1, 264.6, "Adres dostawy:").Sirka = 139.7 - kMezera - 93.1;
     p.Text("SUlice", 139.7, 264.6, f.DUlice).Sirka = 56.0;
     p.Text("SPSC", 120.7, 268.8, f.DPSC).Sirka = 18.2;
     p.Text("SObec", 139.7, 268.8, f.DObec).Sirka = 56.0;
-    p.Text("QRLabel14", 93.1, 273.1, "Czasy pracy:  ");
+    p.Text("QRLabel14", 93.1, 273.1, "Czasy pracy:  ").Sirka = 120.7 - kMezera - 93.1;
     p.Text("SPracDoba", 120.7, 273.1, f.PracDoba).Sirka = 75.0;
     PridejKredit(p, s, 281.8);
     return p;

@@ -17,9 +17,9 @@ void PridejIdentifikaci(StranaTisku &p, double Y1, const std::string &Popisek1, 
                         double Y2, const std::string &Popisek2, const std::string &DIC)
 {
     constexpr double x = 31.8;
-    p.Text("QRLabel1", 14.8, Y1, Popisek1);
+    p.Text("QRLabel1", 14.8, Y1, Popisek1).Sirka = x - kMezera - 14.8;
     p.Text("QICO", x, Y1, ICO).Sirka = kKonecAdresy - x;
-    p.Text("QRLabel2", 14.8, Y2, Popisek2);
+    p.Text("QRLabel2", 14.8, Y2, Popisek2).Sirka = x - kMezera - 14.8;
     p.Text("QDIC", x, Y2, DIC).Sirka = kKonecAdresy - x;
 }
 
@@ -27,9 +27,9 @@ void PridejCislo(StranaTisku &p, const BlokCisla &b)
 {
     p.Text("QRLabel3", 114.3, b.Y[0], b.Nadpis, Pismo::Velke).Sirka = 41.3;
     p.Text("QCislo", 156.6, b.Y[0], b.Cislo, Pismo::Velke).Sirka = 40.0;
-    p.Text("QRLabel4", 114.3, b.Y[1], "Data sporządzenia:", Pismo::Tucne);
+    p.Text("QRLabel4", 114.3, b.Y[1], "Data sporządzenia:", Pismo::Tucne).Sirka = 41.3;
     p.Text("QDatum", 156.6, b.Y[1], b.Datum, Pismo::Tucne).Sirka = 40.0;
-    p.Text("QRLabel5", 114.3, b.Y[2], b.TerminPopisek, Pismo::Tucne);
+    p.Text("QRLabel5", 114.3, b.Y[2], b.TerminPopisek, Pismo::Tucne).Sirka = 41.3;
     p.Text("QTermin", 156.6, b.Y[2], b.Termin, Pismo::Tucne).Sirka = 40.0;
     p.Text("Doprava", 114.3, b.Y[3], b.Doprava, Pismo::Tucne).Sirka = 82.0;
 }
@@ -60,9 +60,9 @@ void PridejCenu(StranaTisku &p, double Y, const std::string &Cena)
 void PridejPodpisAPoznamky(StranaTisku &p, double PodpisY, const std::string &Podpis, double NadpisY,
                            const std::vector<std::string> &Poznamky, double PoznamkyY, double Vyska)
 {
-    p.Text("QRLabel7", 19.1, PodpisY, "Sporządził:");
+    p.Text("QRLabel7", 19.1, PodpisY, "Sporządził:").Sirka = 44.5 - kMezera - 19.1;
     p.Text("Podpis", 44.5, PodpisY, Podpis).Sirka = 150.0;
-    p.Text("QRLabel8", 19.1, NadpisY, "Uwagi i wymagania niestandardowe (maksymalnie 10 wierszy):");
+    p.Text("QRLabel8", 19.1, NadpisY, "Uwagi i wymagania niestandardowe (maksymalnie 10 wierszy):").Sirka = 177.0;
 
     PolozkaStrany n;
     n.druh = PolozkaStrany::Druh::Blok;
@@ -82,11 +82,12 @@ void PridejPaticku(StranaTisku &p, const Session &s, double CaraY, double Kontak
 {
     p.Cara("QRShape2", 14.8, CaraY, 178.1);
     const TFirmaData &f = s.Firma.Data;
-    p.Text("QRLabel9", 21.2, KontaktyY, "telefon: ");
+    constexpr double popisky = 38.1 - kMezera - 21.2;
+    p.Text("QRLabel9", 21.2, KontaktyY, "telefon: ").Sirka = popisky;
     p.Text("Qtelefon", 38.1, KontaktyY, f.Telefon).Sirka = 54.0;
-    p.Text("QRLabel10", 21.2, KontaktyY + 4.2, "fax:     ");
+    p.Text("QRLabel10", 21.2, KontaktyY + 4.2, "fax:     ").Sirka = popisky;
     p.Text("Qfax", 38.1, KontaktyY + 4.2, f.Fax).Sirka = 54.0;
-    p.Text("QRLabel11", 21.2, KontaktyY + 8.5, "e-mail:  ");
+    p.Text("QRLabel11", 21.2, KontaktyY + 8.5, "e-mail:  ").Sirka = popisky;
     p.Text("Qmail", 38.1, KontaktyY + 8.5, f.Mail).Sirka = 54.0;
 }
 

@@ -13,6 +13,8 @@ namespace qmr {
 
 // Where notes that do not fit above the foot continue on the next page.
 inline constexpr double kHorniOkraj = 14.8;
+// The room between a label and its value.
+inline constexpr double kMezera = 1.0;
 // The left block of the heading ends where the number block begins.
 inline constexpr double kKonecAdresy = 112.8;
 

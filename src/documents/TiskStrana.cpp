@@ -65,6 +65,9 @@ struct Px {
     int Bottom() const { return Top + Height; }
 };
 
+// The room of an accessory mark "x", in pixels.
+constexpr int kSirkaZnacky = 8;
+
 // Halves to the even neighbour (the default rounding mode).
 int Zaokrouhli(double x) { return static_cast<int>(std::nearbyint(x)); }
 int Pul(int x) { return Zaokrouhli(x / 2.0); }
@@ -107,7 +110,7 @@ public:
     }
     void Text(const std::string &nazev, int x, int y, const std::string &t)
     {
-        strana_.Text(nazev, mmX(x), mmY(y), t);
+        strana_.Text(nazev, mmX(x), mmY(y), t).Sirka = kSirkaZnacky * kMMNaPixel;
     }
 
 private:

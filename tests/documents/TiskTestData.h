@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace tisktest {
 
@@ -58,6 +59,50 @@ inline qmr::DataNabidky Nabidka()
     d.Verze = 1;
     d.Doprava = 1;
     return d;
+}
+
+// A text of n characters: the start of a name, then a run of wide letters.
+inline std::string Dlouhy(const std::string &zacatek, std::size_t n = 90) { return zacatek + std::string(n, 'W'); }
+
+// Every field of the dealer, the end customer and the supplier filled to overflowing; an
+// overlay panel with its largest drawing frame.
+inline qmr::Session DlouhaZakazka()
+{
+    qmr::Session s = Zakazka();
+    qmr::TFirmaData &f = s.Firma.Data;
+    for (std::string *t : {&f.Nazev1, &f.Nazev2, &f.Ulice, &f.PSC, &f.Obec, &f.ICO, &f.DIC, &f.Telefon, &f.Fax,
+                           &f.Mail, &f.DUlice, &f.DPSC, &f.DObec, &f.PracDoba})
+        *t = Dlouhy(*t);
+    qmr::TZakazData &z = s.Zakaznik.Data;
+    for (std::string *t : {&z.Jmeno, &z.Prijmeni, &z.Ulice, &z.PSC, &z.Mesto, &z.Mobil, &z.Telefon, &z.Email})
+        *t = Dlouhy(*t);
+    qmr::TQMData &q = s.Quilmar.QMData;
+    for (std::string *t : {&q.Nazev, &q.Ulice, &q.PSC, &q.Obec})
+        *t = Dlouhy(*t);
+    s.apVerze = Dlouhy("1.0");
+    s.SPrekryvna = s.PrekryvVybran = true;
+    s.SSirka = 1000;
+    s.SVyska = 2400;
+    s.PVL = s.PVP = s.PVH = s.PVD = 100;
+    return s;
+}
+
+// The fields of a form (DataNabidky, DataObjednavky) filled to overflowing.
+template <class Data> void VyplnDlouze(Data &d)
+{
+    d.Cislo = Dlouhy("N", 14);
+    d.Termin = Dlouhy("25.03.2024", 20);
+    d.Podpis = Dlouhy("Anna", 36);
+    d.TxCena = Dlouhy("Z transportem 3 703,68 PLN z podatkiem");
+    d.Pocet = 999;
+    d.Doprava = 1;
+    for (int i = 0; i < 12; ++i)
+        d.Radky.Pridej(Dlouhy("Wypełnienie:", 40), Dlouhy("Aura 1/1 S1"));
+    d.Poznamky = std::vector<std::string>(10, Dlouhy("Montaż", 120));
+    if constexpr (requires { d.Platnost; }) {
+        d.Verze = 1;
+        d.Platnost = 99;
+    }
 }
 
 // The order of the session's job as the order form fills it in.

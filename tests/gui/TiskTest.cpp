@@ -262,3 +262,33 @@ TEST(StrankaTisk, LongJobLinesWrapAndEveryLabelKeepsItsValue)
         }
     }
 }
+
+TEST(TiskDlouhychTextu, LongTextsAreCutWithAnEllipsis)
+{
+    if (!MaPoppler())
+        GTEST_SKIP() << "poppler-utils are not installed";
+    qmrtest::TempDir dir;
+    qmrtest::FakeMessages zpravy;
+    qmrtest::FakeClock hodiny{2024, 3, 5};
+    Tiskarna tiskarna;
+    Session s = tisktest::DlouhaZakazka();
+    s.apZakaznik = true;
+    DataNabidky n;
+    tisktest::VyplnDlouze(n);
+    DataObjednavky o;
+    tisktest::VyplnDlouze(o);
+    const std::string nabidka = dir.file("oferta.pdf"), objednavka = dir.file("zamowienie.pdf");
+    ASSERT_TRUE(TiskniNabidku(s, zpravy, tiskarna, nullptr, hodiny, n, {true, nabidka, nullptr}));
+    ASSERT_TRUE(TiskniObjednavku(s, zpravy, tiskarna, nullptr, hodiny, o, {true, objednavka, nullptr}));
+    for (const std::string &pdf : {nabidka, objednavka}) {
+        // The dealer's e-mail address, longer than its room, ends in "…"; its label stays whole.
+        const std::string t = Text(pdf);
+        EXPECT_NE(t.find("biuro@drzwipol.exampleWWW"), std::string::npos) << t;
+        EXPECT_NE(t.find("…"), std::string::npos) << t;
+        EXPECT_NE(t.find("e-mail:"), std::string::npos) << t;
+        if (const char *slozka = std::getenv("QUILMAR_SHOTS"))
+            QProcess::execute("pdftoppm", {"-png", "-r", "100", "-singlefile", QString::fromStdString(pdf),
+                                           QString::fromUtf8(slozka) + "/dlouhe-" +
+                                               QString::fromStdString(fs::path(pdf).stem().string())});
+    }
+}
