@@ -100,9 +100,15 @@ TEST_F(BarvaViewTest, AluminiumColoursWithRalNumbersAreConfirmed)
         EXPECT_FALSE(d->Vzorek(Strana::Vnitrni)->pixmap().isNull());
         EXPECT_FALSE(d->OKButton()->isEnabled()) << "RAL 0000 is no number";
 
-        Napis(ral1, QStringLiteral("30x2055"));
-        EXPECT_EQ(ral1->text(), QStringLiteral("3020")) << "four digits only";
+        // A dealer clicks into the field, right of the digits, and types the number: the
+        // digits overwrite the four positions.
+        QTest::mouseClick(ral1, Qt::LeftButton, {}, QPoint(ral1->width() - 4, ral1->height() / 2));
+        EXPECT_TRUE(ral1->hasFocus());
+        QTest::keyClicks(ral1, QStringLiteral("3020"));
+        EXPECT_EQ(ral1->text(), QStringLiteral("3020"));
         EXPECT_TRUE(d->OKButton()->isEnabled());
+        Napis(ral1, QStringLiteral("70x1655"));
+        EXPECT_EQ(ral1->text(), QStringLiteral("7016")) << "four digits only";
         Napis(ral1, QString());
         EXPECT_FALSE(d->OKButton()->isEnabled());
         Napis(ral1, QStringLiteral("3020"));

@@ -9,7 +9,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
+#include <QFocusEvent>
+#include <QMouseEvent>
 #include <QVBoxLayout>
 
 namespace qmr {
@@ -31,6 +32,34 @@ void Ukaz(QLabel *l, const Obrazek &o, std::string &cesta)
     }
     l->setVisible(o.Viditelny && !l->pixmap().isNull());
 }
+
+// The RAL number: four digit positions that typing overwrites. A click that brings the
+// focus puts the cursor on the first position, as Tab does, so that four digits typed
+// right away replace the number shown.
+class EditRAL : public QLineEdit {
+public:
+    explicit EditRAL(QWidget *parent) : QLineEdit(parent)
+    {
+        setInputMask(QString(int(TVBarva::kDelkaRAL), QLatin1Char('9')) + QStringLiteral(";_"));
+    }
+
+protected:
+    void focusInEvent(QFocusEvent *e) override
+    {
+        klikDalFokus_ = e->reason() == Qt::MouseFocusReason;
+        QLineEdit::focusInEvent(e);
+    }
+    void mousePressEvent(QMouseEvent *e) override
+    {
+        QLineEdit::mousePressEvent(e);
+        if (klikDalFokus_)
+            setCursorPosition(0);
+        klikDalFokus_ = false;
+    }
+
+private:
+    bool klikDalFokus_ = false;
+};
 
 void NaplnSeznam(QListWidget *w, const std::vector<std::string> &polozky)
 {
@@ -108,10 +137,8 @@ void BarvaView::vytvor(StranaBarvy strana)
     p.popisRAL = new QLabel(p.panel);
     p.popisRAL->setObjectName(j[4]);
     Umisti(p.popisRAL, r.PopisRAL);
-    p.ral = new QLineEdit(p.panel);
+    p.ral = new EditRAL(p.panel);
     p.ral->setObjectName(j[5]);
-    p.ral->setMaxLength(int(TVBarva::kDelkaRAL));
-    p.ral->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), p.ral));
     Umisti(p.ral, r.RAL);
     const auto zmena = [this, strana, e = p.ral] {
         if (plnim_)
