@@ -17,6 +17,7 @@
 #include "core/Session.h"
 #include "gui/core/QtFileDialogs.h"
 #include "gui/core/QtMessages.h"
+#include "gui/core/PrekladQt.h"
 #include "gui/core/QtPictureStore.h"
 #include "gui/core/Tiskarna.h"
 #include "gui/mainwindow/Start.h"
@@ -38,6 +39,7 @@ int main(int argc, char **argv)
 
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("quilmar"));
+    qmr::NactiPrekladQt(app);
     qmr::NastavFormaty();
 
     qmr::Session s;

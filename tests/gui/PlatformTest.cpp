@@ -2,6 +2,7 @@
 // picture store and the printer.
 #include "GuiTestApp.h"
 
+#include "gui/core/PrekladQt.h"
 #include "gui/core/QtFileDialogs.h"
 #include "gui/core/QtMessages.h"
 #include "gui/core/QtPictureStore.h"
@@ -11,6 +12,8 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QFileDialog>
+#include <QLabel>
+#include <QTranslator>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -250,3 +253,47 @@ TEST(Tiskarna, PrinterIsA4FullPageWithoutMarginsAndKeepsItAfterTheSetUp)
 }
 
 } // namespace
+
+TEST(QtFileDialogs, OpenDialogIsWideAndProposesOnlyAnExistingFile)
+{
+    qmrtest::TempDir dir;
+    const std::string folder = dir.path().string();
+    const auto jmeno = [](QFileDialog *d) { return d->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->text(); };
+    {
+        // The proposed new name stays out of the open dialog (it would disable Open).
+        std::unique_ptr<QFileDialog> d(
+            QtFileDialogs::VytvorDialog(false, dir.file("Nowy plik.qms"), folder, "Pliki Quilmar|*.qms", nullptr));
+        EXPECT_EQ(jmeno(d.get()), QString());
+        EXPECT_GE(d->width(), 800);
+        EXPECT_GE(d->height(), 480);
+    }
+    {
+        dir.write("Nowy plik.qms", "[Zakazka]\r\n");
+        std::unique_ptr<QFileDialog> d(
+            QtFileDialogs::VytvorDialog(false, dir.file("Nowy plik.qms"), folder, "Pliki Quilmar|*.qms", nullptr));
+        EXPECT_EQ(jmeno(d.get()), QStringLiteral("Nowy plik.qms"));
+    }
+    // The save dialog proposes its name in any case.
+    std::unique_ptr<QFileDialog> d(
+        QtFileDialogs::VytvorDialog(true, "Inny.qms", folder, "Pliki Quilmar|*.qms", nullptr));
+    EXPECT_EQ(jmeno(d.get()), QStringLiteral("Inny.qms"));
+    EXPECT_GE(d->width(), 800);
+}
+
+TEST(PrekladQt, StandardDialogsSpeakPolish)
+{
+    // The test application has no translation installed; install it as the program does.
+    ASSERT_TRUE(NactiPrekladQt(*QCoreApplication::instance()));
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Anuluj"));
+    QMessageBox b(QMessageBox::Question, QStringLiteral("Q"), QStringLiteral("?"), QMessageBox::Yes | QMessageBox::No);
+    EXPECT_EQ(b.button(QMessageBox::Yes)->text().remove(QLatin1Char('&')), QStringLiteral("Tak"));
+    QFileDialog d;
+    d.setOption(QFileDialog::DontUseNativeDialog, true);
+    d.setAcceptMode(QFileDialog::AcceptOpen);
+    EXPECT_NE(d.findChild<QLabel *>(QStringLiteral("fileNameLabel"))->text(), QStringLiteral("File &name:"));
+    // The other tests of this run keep Qt's own texts.
+    for (QTranslator *t : QCoreApplication::instance()->findChildren<QTranslator *>()) {
+        QCoreApplication::removeTranslator(t);
+        delete t;
+    }
+}

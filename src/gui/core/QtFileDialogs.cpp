@@ -1,7 +1,11 @@
 #include "gui/core/QtFileDialogs.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QPointer>
 
 namespace qmr {
@@ -64,8 +68,15 @@ QFileDialog *QtFileDialogs::VytvorDialog(bool Ulozit, const std::string &fileNam
     }
     if (!folder.empty())
         d->setDirectory(QString::fromStdString(folder));
-    if (!fileName.empty())
+    // An open dialog takes only a file that exists: a proposed new name would stand in its
+    // name field and disable its Open button.
+    if (!fileName.empty() && (Ulozit || QFileInfo::exists(QDir(QString::fromStdString(folder)).filePath(QString::fromStdString(fileName)))))
         d->selectFile(QString::fromStdString(fileName));
+    // Wide enough for the columns of the file list (name, size, type, date).
+    QSize rozmer(kSirka, kVyska);
+    if (const QScreen *obrazovka = parent ? parent->screen() : QGuiApplication::primaryScreen())
+        rozmer = rozmer.boundedTo(obrazovka->availableGeometry().size());
+    d->resize(rozmer);
     return d;
 }
 
