@@ -285,6 +285,8 @@ TEST(PrekladQt, StandardDialogsSpeakPolish)
     // The test application has no translation installed; install it as the program does.
     ASSERT_TRUE(NactiPrekladQt(*QCoreApplication::instance()));
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Anuluj"));
+    const char *nahradit = "%1 already exists.\nDo you want to replace it?";
+    EXPECT_NE(QCoreApplication::translate("QFileDialog", nahradit), QString::fromLatin1(nahradit));
     QMessageBox b(QMessageBox::Question, QStringLiteral("Q"), QStringLiteral("?"), QMessageBox::Yes | QMessageBox::No);
     EXPECT_EQ(b.button(QMessageBox::Yes)->text().remove(QLatin1Char('&')), QStringLiteral("Tak"));
     QFileDialog d;

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QSplitter>
 #include <QPointer>
 
 namespace qmr {
@@ -77,6 +78,9 @@ QFileDialog *QtFileDialogs::VytvorDialog(bool Ulozit, const std::string &fileNam
     if (const QScreen *obrazovka = parent ? parent->screen() : QGuiApplication::primaryScreen())
         rozmer = rozmer.boundedTo(obrazovka->availableGeometry().size());
     d->resize(rozmer);
+    // The places on the left wide enough for their names.
+    if (auto *delic = d->findChild<QSplitter *>(QStringLiteral("splitter")))
+        delic->setSizes({kSirkaMist, rozmer.width() - kSirkaMist});
     return d;
 }
 

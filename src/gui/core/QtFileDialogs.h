@@ -21,7 +21,7 @@ public:
     // "Pliki Quilmar (*.qms)"; several patterns "*.qms;*.qmr" become "(*.qms *.qmr)".
     static QStringList QtFiltry(const std::string &filter);
     // The size the dialogs open with (smaller on a smaller screen).
-    static constexpr int kSirka = 860, kVyska = 520;
+    static constexpr int kSirka = 860, kVyska = 520, kSirkaMist = 150;
     // The dialog Open or Save shows, not yet executed.
     static QFileDialog *VytvorDialog(bool Ulozit, const std::string &fileName, const std::string &folder,
                                      const std::string &filter, QWidget *parent);
