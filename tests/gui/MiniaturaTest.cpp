@@ -108,8 +108,10 @@ QColor Barva(Miniatura *m, const char *n)
     return img.pixelColor(x * img.width() / m->width(), y * img.height() / m->height());
 }
 
-template <class View, class Strana>
-void Over(FormularView *v, const Session &s, const Zakazka &z, const std::string &formular, Strana strana)
+// The miniature of form v on job z: its elements, placed as on the page strana lays out,
+// and its pictures.
+template <class Strana>
+void Over(FormularView *v, const Zakazka &z, const std::string &formular, Strana strana)
 {
     Miniatura *m = v->MiniaturaPanelu();
     ASSERT_NE(m, nullptr);
@@ -124,7 +126,7 @@ void Over(FormularView *v, const Session &s, const Zakazka &z, const std::string
         EXPECT_LE((r->X + r->Sirka) * Miniatura::kPxNaMM + Miniatura::kOkraj, m->width());
         EXPECT_LE((r->Y + r->Vyska) * Miniatura::kPxNaMM + Miniatura::kOkraj, m->height());
         EXPECT_LE(m->mapTo(v, QPoint(m->width(), m->height())).x(), v->width());
-        OverJakoNaStrance(m->Strana(), strana(s, {180, 400}, {100, 300}));
+        OverJakoNaStrance(m->Strana(), strana({180, 400}, {100, 300}));
     }
     if (m->Strana().Najdi("Podklad"))
         EXPECT_EQ(Barva(m, "Podklad"), QColor(Qt::blue));
@@ -133,44 +135,51 @@ void Over(FormularView *v, const Session &s, const Zakazka &z, const std::string
     guitest::Snimek(v, formular + "-miniatura-" + z.jmeno);
 }
 
-TEST(Miniatura, QuoteFormShowsThePanelAsThePrintedQuote)
+// Opens the form of class View through spust on each job and checks its miniature
+// against the page that strana lays out.
+template <class View, class Akce, class Spust, class Strana>
+void Projdi(const std::string &formular, Spust spust, Strana strana)
 {
     Obrazky o;
     for (const Zakazka &z : Zakazky()) {
         SCOPED_TRACE(z.jmeno);
-        formtest::Prostredi<NabidkaAkce, SpustNabidku> p(formtest::Relace());
-        z.uprav(p.s);
-        guitest::ZaModalnim<NabidkaView>([&](NabidkaView *v) {
+        qmrtest::FakeMessages m;
+        qmrtest::FakeClock hodiny{2024, 3, 5};
+        qmrtest::FakeMailClient mail;
+        Akce akce;
+        akce.Ocen = [](Session &) {};
+        Session s = formtest::Relace();
+        s.apPriloha = o.dir.file("QMRobj.qmr");
+        s.apConf = o.dir.file("Quilmar.cfg");
+        z.uprav(s);
+        guitest::ZaModalnim<View>([&](View *v) {
             Zavri zavri{v};
             ASSERT_TRUE(QTest::qWaitForWindowExposed(v));
-            Over<NabidkaView>(v, p.s, z, "nabidka", [&](const Session &s, VelikostObrazku r, VelikostObrazku pr) {
-                return StranaNabidky(s, DataNabidky{}, p.hodiny, r, pr);
-            });
+            Over(v, z, formular, [&](VelikostObrazku r, VelikostObrazku pr) { return strana(s, hodiny, r, pr); });
             QTest::keyClick(v, Qt::Key_Escape);
         });
-        SpustNabidku(p.s, p.m, p.hodiny, p.mail, nullptr, p.akce, nullptr, &o.store);
+        spust(s, m, hodiny, mail, nullptr, akce, nullptr, &o.store);
     }
+}
+
+TEST(Miniatura, QuoteFormShowsThePanelAsThePrintedQuote)
+{
+    Projdi<NabidkaView, NabidkaAkce>(
+        "nabidka",
+        [](auto &&...a) { return SpustNabidku(a...); },
+        [](const Session &s, const Clock &h, VelikostObrazku r, VelikostObrazku pr) {
+            return StranaNabidky(s, DataNabidky{}, h, r, pr);
+        });
 }
 
 TEST(Miniatura, OrderFormShowsThePanelAsThePrintedOrder)
 {
-    Obrazky o;
-    for (const Zakazka &z : Zakazky()) {
-        SCOPED_TRACE(z.jmeno);
-        formtest::Prostredi<ObjedAkce, SpustObjednavku> p(formtest::Relace());
-        p.s.apPriloha = o.dir.file("QMRobj.qmr");
-        p.s.apConf = o.dir.file("Quilmar.cfg");
-        z.uprav(p.s);
-        guitest::ZaModalnim<ObjedView>([&](ObjedView *v) {
-            Zavri zavri{v};
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(v));
-            Over<ObjedView>(v, p.s, z, "objednavka", [&](const Session &s, VelikostObrazku r, VelikostObrazku pr) {
-                return StranaObjednavky(s, DataObjednavky{}, p.hodiny, r, pr);
-            });
-            QTest::keyClick(v, Qt::Key_Escape);
+    Projdi<ObjedView, ObjedAkce>(
+        "objednavka",
+        [](auto &&...a) { return SpustObjednavku(a...); },
+        [](const Session &s, const Clock &h, VelikostObrazku r, VelikostObrazku pr) {
+            return StranaObjednavky(s, DataObjednavky{}, h, r, pr);
         });
-        SpustObjednavku(p.s, p.m, p.hodiny, p.mail, nullptr, p.akce, nullptr, &o.store);
-    }
 }
 
 } // namespace

@@ -131,6 +131,21 @@ std::string BezKonce(std::string t)
     return t;
 }
 
+// What the mail client got is the message z the form built, with the recipient adresat
+// and one CR LF at the end of each line.
+void OverPrijato(const StandIn &m, const ZpravaMailu &z, const std::string &adresat)
+{
+    const std::optional<std::string> url = m.Url();
+    ASSERT_TRUE(url);
+    const Prijato p = Rozloz(*url);
+    EXPECT_EQ(p.adresat, adresat);
+    EXPECT_EQ(p.predmet, z.Predmet);
+    EXPECT_EQ(p.priloha, z.Priloha);
+    EXPECT_EQ(p.obsah, BezKonce(z.Obsah));
+    EXPECT_EQ(p.obsah.find("\r\r"), std::string::npos);
+    EXPECT_NE(p.obsah.find("\r\n"), std::string::npos);
+}
+
 TEST(XdgEmail, QuoteAndOrderArriveWithOneLineEndPerLine)
 {
     if (!std::filesystem::exists(kXdgEmail))
@@ -149,15 +164,11 @@ TEST(XdgEmail, QuoteAndOrderArriveWithOneLineEndPerLine)
         n.MailClick();
         EXPECT_EQ(f.m.count(), 0u);
         ASSERT_EQ(posta.zpravy.size(), 1u);
-        const std::optional<std::string> url = m.Url();
-        ASSERT_TRUE(url);
-        const Prijato p = Rozloz(*url);
-        EXPECT_EQ(p.adresat, "");
-        EXPECT_EQ(p.predmet, "Oferta  N-30");
-        EXPECT_EQ(p.priloha, f.s.NazevRysu);
-        EXPECT_EQ(p.obsah, BezKonce(posta.zpravy[0].Obsah));
-        EXPECT_EQ(p.obsah.find("\r\r"), std::string::npos);
-        EXPECT_NE(p.obsah.find("Oferta Nr.: N-30\r\nData sporządzenia: 05.03.2024\r\n"), std::string::npos);
+        EXPECT_EQ(posta.zpravy[0].Predmet, "Oferta  N-30");
+        EXPECT_EQ(posta.zpravy[0].Priloha, f.s.NazevRysu);
+        EXPECT_NE(posta.zpravy[0].Obsah.find("Oferta Nr.: N-30\r\nData sporządzenia: 05.03.2024\r\n"),
+                  std::string::npos);
+        OverPrijato(m, posta.zpravy[0], "");
     }
     {
         // An order to the supplier with the job file.
@@ -172,15 +183,9 @@ TEST(XdgEmail, QuoteAndOrderArriveWithOneLineEndPerLine)
         o.MailClick();
         EXPECT_EQ(f.m.count(), 0u);
         ASSERT_EQ(posta.zpravy.size(), 2u);
-        const std::optional<std::string> url = m.Url();
-        ASSERT_TRUE(url);
-        const Prijato p = Rozloz(*url);
-        EXPECT_EQ(p.adresat, "zamowienia@quilmar.example");
-        EXPECT_EQ(p.predmet, "Zamówienie Z-30");
-        EXPECT_EQ(p.priloha, f.s.apPriloha);
-        EXPECT_EQ(p.obsah, BezKonce(posta.zpravy[1].Obsah));
-        EXPECT_EQ(p.obsah.find("\r\r"), std::string::npos);
-        EXPECT_NE(p.obsah.find("\r\n"), std::string::npos);
+        EXPECT_EQ(posta.zpravy[1].Predmet, "Zamówienie Z-30");
+        EXPECT_EQ(posta.zpravy[1].Priloha, f.s.apPriloha);
+        OverPrijato(m, posta.zpravy[1], "zamowienia@quilmar.example");
     }
 }
 
