@@ -23,8 +23,8 @@ enum class ZdrojObrazku { Rys, PomRys, Soubor };
 
 struct PolozkaStrany {
     enum class Druh {
-        Text,     // one line at (X, Y), its font's top-left corner there; with a width Sirka
-                  // a longer text is condensed to it
+        Text,     // one line at (X, Y), its font's top-left corner there, in its room Sirka
+                  // (up to its neighbour): a longer text is narrowed, then cut with "…"
         Blok,     // Radky, one under another in the box X, Y, Sirka, Vyska; long lines wrap
         Sloupce,  // the job lines: labels Radky in the box X, Y, Sirka, Vyska, values Radky2
                   // beside them at X2 (width Sirka2); a pair always shares its row
