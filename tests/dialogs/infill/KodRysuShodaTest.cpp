@@ -1,12 +1,14 @@
 // The drawing codes of wood infills (two-colour, Z-strip, N-groove, plain) are asked for
 // in one argument order: every preview of the infill selection and every picture of the
-// execution variant dialog is in the list of pictures the program can ask for, so the
-// picture generator draws what the dialogs show.
+// execution variant dialog is in the list of pictures the program can ask for, and what
+// the list names for those two dialogs is what they ask for, so the picture generator
+// draws what the dialogs show.
 #include "catalogues/KodRysu.h"
 #include "catalogues/PotrebneObrazky.h"
 #include "dialogs/infill/UPrava.h"
 #include "dialogs/infill/UVypln.h"
 #include "dialogs/infill/VyplnFixture.h"
+#include "mainwindow/UVolba.h"
 
 #include <gtest/gtest.h>
 
@@ -69,6 +71,8 @@ TEST_F(KodRysuShoda, DialogsAndThePictureListAskForTheSameWoodDrawings)
                 v.KlikVolitko(i);
             v.NastavCheckBox1(true);
             if (v.Potvrd() == kVysledekOK) {
+                // The aluminium family's glazing is decided without asking.
+                ASSERT_TRUE(StartRozhodniFormat(s));
                 TVOPrava prava(s, obrazky);
             }
             zaznamenej();
@@ -77,11 +81,17 @@ TEST_F(KodRysuShoda, DialogsAndThePictureListAskForTheSameWoodDrawings)
     ASSERT_FALSE(dialogy.empty());
     EXPECT_TRUE(std::any_of(dialogy.begin(), dialogy.end(), [](const std::string &c) { return c.rfind("RYSY/Z1", 0) == 0; }));
 
-    std::set<std::string> seznam;
-    for (const PotrebnyObrazek &o : PotrebneObrazky(s.apCesta))
+    // The list, and in it what it takes the preview and the variant dialog to show.
+    std::set<std::string> seznam, zDialogu;
+    for (const PotrebnyObrazek &o : PotrebneObrazky(s.apCesta)) {
         seznam.insert(o.cesta);
+        if (o.kdo == "TVVypln.NactiRys" || o.kdo == "TVOPrava")
+            zDialogu.insert(o.cesta);
+    }
     for (const std::string &c : dialogy)
         EXPECT_TRUE(seznam.count(c)) << c << " is asked for by a dialog but not in the picture list";
+    for (const std::string &c : zDialogu)
+        EXPECT_TRUE(dialogy.count(c)) << c << " is listed for a dialog that never asks for it";
 }
 
 } // namespace
