@@ -56,14 +56,13 @@ inline constexpr TipOvladace kTipyOkna[] = {
     {"CenaDoplnku3", "Cena zakupu akcesorium z montażem i ramką dystansową, razy liczba sztuk."},
     {"CenaDoplnku4", "Cena zakupu akcesorium z montażem i ramką dystansową, razy liczba sztuk."},
     // Totals.
-    {"CenaPredSlevou", "Suma wszystkich pozycji przed rabatem (zakup albo sprzedaż według ustawień cen)."},
+    {"CenaPredSlevou", "Suma pozycji przed rabatem (zakup albo sprzedaż według ustawień cen)."},
     {"TZ1", "Dopłata inflacyjna I: 4,2% sumy."},
     {"TZ2", "Dopłata inflacyjna II."},
     {"Mezisouc", "Suma z dopłatami inflacyjnymi."},
     {"CenaSlevy", "Rabat: dostawcy przy cenach zakupu, dla klienta przy cenie sprzedaży."},
     {"CenaNet", "Pozycje w cenach netto, doliczane bez rabatu."},
-    {"CenaPoSleve", "Cena ostateczna: suma po rabacie z pozycjami netto, z podatkiem według ustawień cen i z "
-                    "transportem, gdy jest wliczony."},
+    {"CenaPoSleve", "Suma po rabacie z pozycjami netto; podatek i transport według ustawień cen."},
 };
 
 } // namespace qmr

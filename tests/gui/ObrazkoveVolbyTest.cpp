@@ -145,6 +145,20 @@ TEST_F(NecitelneObrazky, PicturesTakeTheFocusShowItAndSpaceChoosesThem)
     QTest::keyClick(o, Qt::Key_Space);
     EXPECT_EQ(v.result(), qmr::kVysledekOK);
     EXPECT_EQ(s.SZaskleni, 2);
+
+    // Enter chooses a picture not yet marked; on the marked one it is the dialog's (its
+    // default button confirms), not a second choice.
+    qmr::ObrazekView obr(nullptr, 50, 50);
+    obr.Nastav(qmr::Obrazek{cesta("ZASKLENI", "PAF1S1"), "", true, true});
+    int kliky = 0;
+    QObject::connect(&obr, &qmr::ObrazekView::klik, [&kliky] { ++kliky; });
+    QTest::keyClick(&obr, Qt::Key_Return);
+    EXPECT_EQ(kliky, 1);
+    obr.Oznac(true);
+    QTest::keyClick(&obr, Qt::Key_Return);
+    EXPECT_EQ(kliky, 1);
+    QTest::keyClick(&obr, Qt::Key_Space);
+    EXPECT_EQ(kliky, 2);
 }
 
 } // namespace

@@ -82,8 +82,10 @@ void ObrazekView::mousePressEvent(QMouseEvent *e)
 
 void ObrazekView::keyPressEvent(QKeyEvent *e)
 {
+    // Enter on the picture already chosen goes to the dialog (its default button).
     const int k = e->key();
-    if (povoleny_ && (k == Qt::Key_Space || k == Qt::Key_Return || k == Qt::Key_Enter)) {
+    const bool enter = k == Qt::Key_Return || k == Qt::Key_Enter;
+    if (povoleny_ && (k == Qt::Key_Space || (enter && !oznaceny_))) {
         e->accept();
         emit klik();
         return;

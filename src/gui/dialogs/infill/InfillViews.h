@@ -30,7 +30,8 @@ class TVVyztuz;
 
 // A picture that reports clicks and can carry the red mark of the picked picture. An
 // enabled picture takes the keyboard focus (Tab, a click), shows it with a dashed frame
-// and is chosen with Space or Enter as with a click.
+// and is chosen with Space or Enter as with a click (Enter on the picture already
+// marked goes to the dialog's default button).
 class ObrazekView : public QLabel {
     Q_OBJECT
 public:
