@@ -20,6 +20,10 @@ public:
 
     // Whether the picture file exists.
     virtual bool Exists(const std::string &path) const = 0;
+    // Whether the picture file exists and can be decoded: the picture choices treat a
+    // file that cannot be shown like a missing one. Without a decoder every existing
+    // file counts.
+    virtual bool Readable(const std::string &path) const { return Exists(path); }
     // Loads the picture into the target; false when the file does not exist (the target
     // keeps its previous picture). A file that exists but cannot be decoded may throw
     // EFileError; the callers pass it on.

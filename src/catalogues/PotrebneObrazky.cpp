@@ -654,13 +654,15 @@ private:
 
     // The strip and groove type dialogs: "P1", "P2" after the catalogue code, or for the
     // wood families after the drawing code (from the session as the earlier jobs left it).
+    // Every drawing code here is asked for in the argument order of GetKodRysu, as the
+    // dialogs ask for it.
     void dialogPasku(const Typ &t, const Rodina &r, const Vyber &w, const char *kdo)
     {
         const bool drazky = std::string(kdo) == "TVODrazka";
         std::set<std::string> jmena{t.v.Kod};
         for (bool radaK : {false, true})
             for (bool dvoj : {false, true})
-                jmena.insert(GetKodRysu(t.v.Kod, radaK, true, dvoj, false, false));
+                jmena.insert(GetKodRysu(t.v.Kod, radaK, true, false, false, dvoj));
         for (const std::string &jmeno : jmena)
             for (int k = 1; k <= 2; ++k) {
                 PopisRysu p = popisNahledu(t, r, w, 1, 0, 0, k, 0, drazky);
@@ -673,7 +675,7 @@ private:
     {
         const TDVypln &v = t.v;
         const std::string kod =
-            GetKodRysu(v.Kod, v.RadaK, v.Dyha, v.Dvojbarva, false, v.Zetkova || v.Enkova);
+            GetKodRysu(v.Kod, v.RadaK, v.Dyha, v.Zetkova || v.Enkova, false, v.Dvojbarva);
         std::vector<int> formaty;
         if (c.ram > 0)
             formaty = {2};
@@ -810,7 +812,7 @@ private:
         const bool ram = st.ramecek() > 0;
         const int f = ram ? 2 : ((st.t->K0() && st.SFormat == 2) ? 3 : st.SFormat);
         std::string jmeno =
-            GetKodRysu(v.Kod, v.RadaK, v.Dyha, v.Dvojbarva, false, v.Zetkova || v.Enkova);
+            GetKodRysu(v.Kod, v.RadaK, v.Dyha, v.Zetkova || v.Enkova, false, v.Dvojbarva);
         int zaskleni = st.SZaskleni;
         if (st.SOMrizka > 0) {
             jmeno += "M" + cislo(st.SOMrizka);

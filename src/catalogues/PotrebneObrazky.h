@@ -11,7 +11,8 @@
 //
 // Beyond what the dialogs can reach in one run, the walk also covers what a session
 // carries over from an opened job: the veneer flag SDyha (set from the catalogue by the
-// job reader and kept by later jobs) and dimensions read from the job.
+// job reader; the type dialog of the next Start clears it again, so the walk asks for a
+// little more than needed) and dimensions read from the job.
 #include "core/Records.h"
 
 #include <string>

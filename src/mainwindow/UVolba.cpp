@@ -214,10 +214,15 @@ void NovyPlik(Session &s, VolbaStav &st, const Clock &hodiny)
     s.apPodpis.clear();
     s.apPocet = 0;
     s.apOdvoz = false;
+    NovaZakazka(s, st);
+    OcenOkno(s, st);
+}
+
+void NovaZakazka(Session &s, VolbaStav &st)
+{
     s.apSoubor = std::string(kNovyPlik);
     s.apPath = s.DataPath + s.apSoubor;
     st.Titulek = std::string(kTitulOkna) + s.apSoubor;
-    OcenOkno(s, st);
 }
 
 std::string TitulekPoUlozeni(const Session &s) { return std::string(kTitulOkna) + s.apSoubor; }
@@ -293,6 +298,8 @@ bool StartPotrebujeVariantu(const Session &s)
 void StartDokonci(Session &s, PictureStore &obrazky, VolbaStav &st)
 {
     s.apEdited = true;
+    // Not the job shown before: saving it must not overwrite that job's file.
+    NovaZakazka(s, st);
     ZpracujRys(s, obrazky);
     OcenOkno(s, st);
 }
@@ -334,6 +341,12 @@ void PoDekorech(Session &s, bool potvrzeno, Messages &m)
     s.apPocet = 0;
 }
 
+void PoMrizce(Session &s, bool potvrzeno)
+{
+    if (potvrzeno)
+        s.apEdited = true;
+}
+
 void PredDoplnky(Session &s) { s.PrepisMadlo = false; }
 
 bool DoplnkyPotrebujiUmisteni(const Session &s)
@@ -363,6 +376,8 @@ void RozmerZacniPrekryv(Session &s) { s.SStrana = 1; }
 bool RozmerDvoustranny(const Session &s) { return s.SPrekryv >= 2; }
 
 void RozmerDruhaStrana(Session &s) { s.SStrana = 2; }
+
+void RozmerPoPrvniStrane(Session &s) { s.apEdited = true; }
 
 void PrepoctiZmensenyVyrez(Session &s) { s.ZmensenyVyrez = s.SSirka < s.hraSirka || s.SVyska < s.hraVyska; }
 

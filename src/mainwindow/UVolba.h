@@ -75,6 +75,11 @@ bool NacistPriPrvnimObnoveni(const Session &s, PrikazovaRadka &r);
 // + apSoubor, the caption and the price panel (OcenOkno). The caller repaints.
 void NovyPlik(Session &s, VolbaStav &st, const Clock &hodiny);
 
+// A panel started anew is a new job: apSoubor "Nowy plik.qms", apPath := DataPath +
+// apSoubor and the caption with it, so that the next save asks for a name instead of
+// overwriting the job file opened or saved before.
+void NovaZakazka(Session &s, VolbaStav &st);
+
 // Caption after a save that answered 6: kTitulOkna + apSoubor.
 std::string TitulekPoUlozeni(const Session &s);
 
@@ -114,7 +119,7 @@ bool StartRozhodniFormat(Session &s);
 // asymmetric).
 bool StartPotrebujeVariantu(const Session &s);
 
-// Step 6: apEdited; ZpracujRys; the price panel.
+// Step 6: apEdited; the panel is a new job (NovaZakazka); ZpracujRys; the price panel.
 void StartDokonci(Session &s, PictureStore &obrazky, VolbaStav &st);
 
 // ---- Option commands: the session after the dialog ---------------------------------------
@@ -129,7 +134,9 @@ void PoVyztuzi(Session &s, bool potvrzeno);
 void PoVitrazi(Session &s, bool potvrzeno);
 // DekoryButtonClick: confirmed sets apEdited and runs KontrolaSkel. Always apPocet 0.
 void PoDekorech(Session &s, bool potvrzeno, Messages &m);
-// MrizkyButtonClick: confirmed: repaint, then ObnovObr (UGrafika.h).
+// MrizkyButtonClick: confirmed (1 chosen, 7 cleared) sets apEdited (PoMrizce); then
+// repaint and ObnovObr (UGrafika.h).
+void PoMrizce(Session &s, bool potvrzeno);
 // DoplnkyButtonClick: PredDoplnky before the dialog; confirmed: when
 // DoplnkyPotrebujiUmisteni the placement dialog follows, then PoDoplncich(true). After
 // the repaint, a second repaint when s.PrepisMadlo became true.
@@ -150,6 +157,9 @@ void PoPoznamkach(Session &s, bool potvrzeno);
 void RozmerZacniPrekryv(Session &s);
 bool RozmerDvoustranny(const Session &s);
 void RozmerDruhaStrana(Session &s);
+// The first side of a two-sided overlay was confirmed: its sizes are in the session, so
+// the job is edited even when the second side is cancelled.
+void RozmerPoPrvniStrane(Session &s);
 void RozmerPoSpecifikaci(Session &s);
 void RozmerPoPrekryvu(Session &s);
 void RozmerPoRozmerech(Session &s, Messages &m);

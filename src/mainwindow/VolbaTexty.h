@@ -10,6 +10,9 @@ namespace qmr {
 inline constexpr std::string_view kBuildJazyk = "PL";
 
 // ---- Window --------------------------------------------------------------------------
+// The application title: the main window's own title where the desktop shows the
+// program (task bar, minimised window), not the display name, which every dialog's
+// caption would repeat.
 inline constexpr std::string_view kTitulAplikace = "Quilmar - wypełnie drzwiowe";
 // Window caption: this prefix + apSoubor (+ " (" + apFirma + ")" when apVyberOdb).
 inline constexpr std::string_view kTitulOkna = "Quilmar - wypełnienia drzwiowe : ";
@@ -23,7 +26,8 @@ inline constexpr std::string_view kBarvyButton = "&Kolory";
 inline constexpr std::string_view kRozmerButton = "Wy&miary";
 inline constexpr std::string_view kVyztuzButton = "Wzmo&cnienie";
 inline constexpr std::string_view kVitrazButton = "W&itraż, piasek ...";
-inline constexpr std::string_view kDekoryButton = "&Szkła";
+// "Szkła" underlines its second letter: Alt+S belongs to Start.
+inline constexpr std::string_view kDekoryButton = "S&zkła";
 inline constexpr std::string_view kMrizkyButton = "Kra&tka";
 inline constexpr std::string_view kDoplnkyButton = "&Akcesoria";
 inline constexpr std::string_view kCommentButton = "&Uwagi";

@@ -120,15 +120,27 @@ TEST_F(DoplnkyViewTest, InfillJobAccessoriesAreConfirmed)
     EXPECT_TRUE(s.SDoplnek3.DDoplnek.Namontovat);
     EXPECT_EQ(s.SDoplnek4.DDoplnek.Polozka, -1);
 
-    // Reopened: the slots are shown, the list has no marks; clearing empties the session.
+    // Reopened: the slots are shown and their rows ticked; ticking one again adds
+    // nothing, unticking removes it; clearing empties the session.
     bool znovu = false;
     Cekej([&](DoplnkyView *d) {
         znovu = true;
         EXPECT_EQ(d->Jmeno(0)->text(), QString::fromUtf8("Kołatka"));
         EXPECT_TRUE(d->Montaz(0)->isChecked());
         EXPECT_TRUE(d->OKButton()->isEnabled());
-        for (int r = 0; r < d->Seznam()->count(); ++r)
-            EXPECT_EQ(d->Seznam()->item(r)->checkState(), Qt::Unchecked);
+        const QStringList zvolene{QString::fromUtf8("Kołatka"), QString::fromUtf8("Pochwyt pionowy 1200 mm"),
+                                  QString::fromUtf8("Wizjer szerokokątny")};
+        for (int r = 0; r < d->Seznam()->count(); ++r) {
+            QListWidgetItem *it = d->Seznam()->item(r);
+            EXPECT_EQ(it->checkState(), zvolene.contains(it->text()) ? Qt::Checked : Qt::Unchecked)
+                << it->text().toStdString();
+        }
+        ASSERT_TRUE(Zaskrtni(d->Seznam(), "Kołatka"));
+        EXPECT_EQ(d->Jmeno(3)->text(), QString()) << "not added a second time";
+        QListWidgetItem *wizjer = guitest::KlikniRadek(d->Seznam(), "Wizjer szerokokątny");
+        ASSERT_NE(wizjer, nullptr);
+        wizjer->setCheckState(Qt::Unchecked);
+        EXPECT_EQ(d->Jmeno(2)->text(), QString()) << "unticked: removed";
         QTest::mouseClick(d->NicButton(), Qt::LeftButton);
     });
     EXPECT_EQ(qmr::SpustDoplnky(s, m, obrazky, nullptr), qmr::IDNO);

@@ -24,6 +24,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -607,6 +608,9 @@ TEST_F(InfillViewsTest, ReinforcementViewStoresThePickedItem)
     qmr::TVVyztuz logika(s);
     qmr::VyztuzView v(logika, okno.get());
     Snimek(&v, "vyztuz");
+    auto *skupina = v.findChild<QGroupBox *>(QStringLiteral("Vyztuz"));
+    ASSERT_NE(skupina, nullptr);
+    EXPECT_EQ(skupina->title(), QStringLiteral("Wybór wzmocnienia")) << "the radio group's caption";
     ASSERT_GE(v.PocetPolozek(), 1);
     Klikni(v.Polozka(0));
     QTest::mouseClick(v.OKButton(), Qt::LeftButton);

@@ -110,7 +110,7 @@ TEST_F(VolbaTest, WindowHasTheDesignedControlsCaptionsAndMenu)
     const std::pair<const char *, const char *> tlacitka[] = {
         {"StartButton", "&Start"},  {"BarvyButton", "&Kolory"},   {"RozmerButton", "Wy&miary"},
         {"VyztuzButton", "Wzmo&cnienie"}, {"VitrazButton", "W&itraż, piasek ..."},
-        {"DekoryButton", "&Szkła"}, {"MrizkyButton", "Kra&tka"},  {"DoplnkyButton", "&Akcesoria"},
+        {"DekoryButton", "S&zkła"}, {"MrizkyButton", "Kra&tka"},  {"DoplnkyButton", "&Akcesoria"},
         {"CommentButton", "&Uwagi"}, {"ObjButton", "Zamówienie"}, {"NabButton", "Oferta"},
     };
     for (const auto &[jmeno, text] : tlacitka)

@@ -294,9 +294,14 @@ TEST_F(PrikazyTest, StartOfANewInfillTakesTheLimitsAndClearsTheChoices)
     EXPECT_EQ(store.LastLoaded(PictureStore::Target::Picture), "/prog/VYPLNE/AB.jpg");
 
     s.apEdited = false;
+    s.apSoubor = "zakazka-a.qms";
+    s.apPath = s.DataPath + s.apSoubor;
     StartDokonci(s, store, st);
     EXPECT_TRUE(s.apEdited);
-    EXPECT_EQ(st.Titulek.rfind("Quilmar - wypełnienia drzwiowe : ", 0), 0u);
+    // A new job: the next save asks for a name instead of overwriting job A.
+    EXPECT_EQ(s.apSoubor, "Nowy plik.qms");
+    EXPECT_EQ(s.apPath, s.DataPath + "Nowy plik.qms");
+    EXPECT_EQ(st.Titulek, "Quilmar - wypełnienia drzwiowe : Nowy plik.qms");
 }
 
 TEST(PoDialogu, ColourChangeDropsSecurityReinforcementForHplOnlyColours)
@@ -350,6 +355,11 @@ TEST(PoDialogu, EveryCommandMarksTheJobEditedOnlyWhenConfirmed)
         EXPECT_EQ(p.apEdited, potvrzeno);
         PoDoplncich(p, potvrzeno);
         EXPECT_EQ(p.apEdited, potvrzeno);
+
+        // A muntin chosen or cleared is a change of the job like any other.
+        Session mr;
+        PoMrizce(mr, potvrzeno);
+        EXPECT_EQ(mr.apEdited, potvrzeno);
     }
     EXPECT_TRUE(m.empty());
 }

@@ -24,6 +24,11 @@ bool FakePictureStore::Exists(const std::string &path) const
     return everythingExists || files_.count(folded(path)) > 0;
 }
 
+bool FakePictureStore::Readable(const std::string &path) const
+{
+    return Exists(path) && spoiled_.count(folded(path)) == 0;
+}
+
 bool FakePictureStore::Load(Target target, const std::string &path)
 {
     loadCalls.emplace_back(target, path);

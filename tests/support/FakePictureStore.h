@@ -16,12 +16,14 @@ public:
 
     // Makes the file exist (and load).
     void Add(const std::string &path);
-    // Makes an existing file fail to load (Load returns false).
+    // Makes an existing file fail to load (Load and Readable return false), as a file
+    // that cannot be decoded.
     void Spoil(const std::string &path);
     // Every file exists (unless spoiled).
     bool everythingExists = false;
 
     bool Exists(const std::string &path) const override;
+    bool Readable(const std::string &path) const override;
     bool Load(Target target, const std::string &path) override;
 
     // Every path asked for with Exists, in order.

@@ -20,7 +20,7 @@ TVFormat::TVFormat(Session &s, const PictureStore &obrazky) : s_(s)
             continue;
         const std::string cesta =
             CestaObrazku(s, "ZASKLENI", v.Kod + "F" + std::to_string(format_) + "S" + std::to_string(z));
-        if (!cesta.empty() && obrazky.Exists(cesta)) {
+        if (!cesta.empty() && obrazky.Readable(cesta)) {
             o.Cesta = cesta;
             o.Povoleny = true;
         }

@@ -24,7 +24,8 @@ void TVOVolba::pridej(const std::string &jmeno, std::string tip)
     o.Tip = std::move(tip);
     o.Viditelny = true;
     const std::string cesta = CestaObrazku(s_, "RYSY", jmeno);
-    if (!cesta.empty() && obr_.Exists(cesta)) {
+    // A picture that cannot be decoded stays disabled like a missing one.
+    if (!cesta.empty() && obr_.Readable(cesta)) {
         o.Cesta = cesta;
         o.Povoleny = true;
     }

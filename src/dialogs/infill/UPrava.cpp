@@ -37,7 +37,7 @@ TVOPrava::TVOPrava(Session &s, const PictureStore &obrazky) : s_(s)
         Obrazek &o = obrazky_[i];
         o.Viditelny = true;
         const std::string cesta = CestaObrazku(s, "RYSY", jmena[i]);
-        if (!cesta.empty() && obrazky.Exists(cesta)) {
+        if (!cesta.empty() && obrazky.Readable(cesta)) {
             o.Cesta = cesta;
             o.Povoleny = true;
         }

@@ -40,6 +40,8 @@ TVTyp::TVTyp(Session &s) : s_(s)
     ulozene_.PHPL2 = s.SHPL2;
     ulozene_.PDoplnky = s.DoplnkyVybrany;
     ulozene_.PGlas = s.SGlas;
+    ulozene_.PDyha = s.SDyha;
+    ulozene_.PDyha2 = s.SDyha2;
     ulozene_.PMadlo = s.SMadlo;
     ulozene_.PomBarva1 = s.RBarva1.RBarva.Kod;
     ulozene_.PomBarva2 = s.RBarva2.RBarva.Kod;
@@ -85,6 +87,9 @@ int TVTyp::Stisk(Tlacitko b)
     s_.SHPL1 = r.HPL1;
     s_.SHPL2 = r.HPL2;
     s_.SGlas = r.Glas;
+    // What a fresh start has: the wood flags come only from a job file.
+    s_.SDyha = false;
+    s_.SDyha2 = false;
     s_.SMadlo = false;
     Dalsi dalsi = Dalsi::Vypln;
     if (b == Tlacitko::Doplnky) {
@@ -110,6 +115,8 @@ void TVTyp::Zavri(int vysledek)
     s_.SHPL1 = ulozene_.PHPL1;
     s_.SHPL2 = ulozene_.PHPL2;
     s_.SGlas = ulozene_.PGlas;
+    s_.SDyha = ulozene_.PDyha;
+    s_.SDyha2 = ulozene_.PDyha2;
     s_.DoplnkyVybrany = ulozene_.PDoplnky;
     s_.SMadlo = ulozene_.PMadlo;
     s_.RBarva1.RBarva.Kod = ulozene_.PomBarva1;

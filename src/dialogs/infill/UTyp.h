@@ -49,6 +49,8 @@ public:
         bool PHPL2 = false;     // SHPL2
         bool PDoplnky = false;  // DoplnkyVybrany
         bool PGlas = false;     // SGlas
+        bool PDyha = false;     // SDyha
+        bool PDyha2 = false;    // SDyha2
         bool PMadlo = false;    // SMadlo
         std::string PomBarva1;  // RBarva1.Kod
         std::string PomBarva2;  // RBarva2.Kod
@@ -88,13 +90,15 @@ public:
     // A button click. A family button: TypZakazky 1, the family flags of the button
     // (SHlinik, SHlinik2, SHPL1, SHPL2, SGlas; ABS has none set), SMadlo false, then the
     // infill selection. Accessories only: TypZakazky 2, all five family flags,
-    // DoplnkyVybrany and SMadlo false, then the accessories dialog. Returns the next
+    // DoplnkyVybrany and SMadlo false, then the accessories dialog. Either way the wood
+    // flags SDyha and SDyha2 are cleared: no button offers wood, only a job file brings
+    // it, and a wood job opened before must not filter and limit the new infill. Returns the next
     // dialog's result, which is the type dialog's own result (the view closes with it).
     // A hidden or disabled button does nothing and returns 0 (the dialog stays open).
     int Stisk(Tlacitko b);
 
     // Closing with the modal result: anything but 1 puts back TypZakazky, the five
-    // family flags, DoplnkyVybrany, SMadlo and the frame colours' codes and AX flags.
+    // family flags, the two wood flags, DoplnkyVybrany, SMadlo and the frame colours' codes and AX flags.
     // Closing twice does nothing more.
     void Zavri(int vysledek);
     // The same as Zavri(2): the dialog cancelled.

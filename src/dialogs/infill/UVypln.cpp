@@ -306,7 +306,8 @@ void TVVypln::seznamClick(int i)
     // 12. The variant pictures of "VYPLNE/".
     for (int n = 0; n < 3; ++n)
         sIm_[n] = CestaObrazku(s_, "VYPLNE", kod + std::to_string(n + 1));
-    const auto existuje = [this](const std::string &cesta) { return !cesta.empty() && obr_.Exists(cesta); };
+    // A picture that cannot be decoded is hidden like a missing one.
+    const auto existuje = [this](const std::string &cesta) { return !cesta.empty() && obr_.Readable(cesta); };
     Obrazek &im1 = obrazky_[0];
     if (existuje(sIm_[0])) {
         im1.Cesta = sIm_[0];
@@ -494,6 +495,9 @@ void TVVypln::KlikVolitko(int i)
 {
     if (radek_ < 0 || !volitko_.Viditelny || !volitko_.Povoleny || i < 0 || i >= int(volitko_.Polozky.size()))
         return;
+    // A radio group fires nothing when its chosen item is clicked again.
+    if (i == volitko_.Index)
+        return;
     volitko_.Index = i;
     volitkoClick(i);
     obnov();
@@ -630,9 +634,11 @@ void TVVypln::volitkoClick(int i)
         stranyJakoPasky(vZetkova_);
     }
 
-    // 4. Preview.
+    // 4. Preview. Nenacitej is one-shot: the picture click that set it keeps its own
+    // picture, the next choice in the radio shows its preview again.
     if (!nenacitej_)
         nactiRys();
+    nenacitej_ = false;
 
     // 5. Overlay.
     if (s_.SHlinik) {
@@ -687,7 +693,7 @@ void TVVypln::nactiRys()
     if (w_.VybranyRamecek >= 2)
         jmeno += "R2";
     const std::string cesta = CestaObrazku(s_, "RYSY", jmeno);
-    if (!cesta.empty() && obr_.Exists(cesta))
+    if (!cesta.empty() && obr_.Readable(cesta))
         obrazky_[0].Cesta = cesta;
 }
 

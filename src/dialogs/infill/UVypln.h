@@ -111,7 +111,7 @@ public:
     // Click on picture i (1..3); ignored when it is hidden or disabled.
     void KlikObrazek(int i);
     // Click on item i of the execution radio; ignored when the radio is hidden or
-    // disabled or i is no item.
+    // disabled, i is no item or the item already chosen.
     void KlikVolitko(int i);
     // The side boxes: a click that sets the box to zaskrtnuto (ignored when hidden or
     // disabled), and leaving the outer box (its exit handler runs again).

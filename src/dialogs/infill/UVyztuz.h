@@ -22,6 +22,7 @@ namespace qmr {
 class TVVyztuz {
 public:
     static constexpr const char *kTitulek = "Wybór wzmocnienia";
+    static constexpr const char *kSkupina = "Wybór wzmocnienia"; // caption of the radio group
     static constexpr const char *kOKButton = "O&K";
     static constexpr const char *kEscButton = "&Anuluj";
     static constexpr const char *kPoznamkaRC2 = "Klasa bezpieczeństwa RC 2 jest możliwa od grubości 26 mm.";

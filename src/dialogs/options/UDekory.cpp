@@ -137,6 +137,8 @@ void TVDekory::seznamy()
         const std::string &kod = d.Kod;
 
         // The glass the reinforcement prescribes goes to the outer list, and nowhere else.
+        // It skips the eligibility filter below: the reinforcement needs that pane
+        // whatever the infill's own glass rules would offer.
         if (kod == "flt08" || kod == "cx444") {
             if ((kod == "flt08" && s.SVyztuz == 5) || (kod == "cx444" && s.SVyztuz == 4))
                 pridej(Tabule::Vnejsi, sekce);

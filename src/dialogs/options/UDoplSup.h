@@ -6,7 +6,9 @@
 //
 // The dialog works on copies of the placed flags and the positions; Potvrd writes them
 // (Umisten, Zleva, Zdola of the offered slots, and SMadlo for a vertical handle), Cancel
-// and clearing followed by Cancel leave the session as it was.
+// and clearing followed by Cancel leave the session as it was. Nothing is written while
+// dragging or typing, so that a cancelled placement cannot leave half-moved accessories
+// in the job.
 //
 // The view: caption kTitulek, centred over the main window (Umisteni); Nadpis kNadpis;
 // the picture Vypln (the main window's drawing, Rozlozeni().Vypln) with over it the

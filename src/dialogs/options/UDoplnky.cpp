@@ -46,7 +46,27 @@ TVDoplnky::TVDoplnky(Session &s, Messages &m, const PictureStore &obrazky) : s_(
             ++pocet_;
         }
     }
+    // The chosen accessories are shown ticked, so that unticking removes one and ticking
+    // it again cannot add it a second time. The muntin set of a muntin option is not in
+    // the list and stays as it is.
+    for (int i = 0; i < kSlotu; ++i) {
+        const int radek = radekKodu(sel_[std::size_t(i)].DDoplnek);
+        if (radek >= 0) {
+            zaskrtnuto_[std::size_t(radek)] = true;
+            zeSeznamu_[std::size_t(i)] = true;
+        }
+    }
     obnovSeznam();
+}
+
+int TVDoplnky::radekKodu(const TDDoplnek &d) const
+{
+    if (d.Polozka < 0 || d.Kod.empty())
+        return -1;
+    for (std::size_t r = 0; r < kody_.size(); ++r)
+        if (kody_[r] == d.Kod)
+            return int(r);
+    return -1;
 }
 
 void TVDoplnky::seznamy()
@@ -54,6 +74,7 @@ void TVDoplnky::seznamy()
     const Session &s = s_;
     const TSifraSoubor &f = Katalog(s_, kDoplnky);
     std::vector<std::string> nazvy;
+    std::vector<std::string> kody;
     int min = 0; // only read after a minimum was set
     for (const std::string &sekce : f.ReadSections()) {
         const std::string kod = f.ReadString(sekce, "Kod", "?");
@@ -84,11 +105,15 @@ void TVDoplnky::seznamy()
         if (f.ReadBool(sekce, "Neukazat", false))
             continue;
         const bool vejde = (s.STloustka < 71 || !maDistanci) && (s.CTloustka <= max || !limitTl) && s.CTloustka >= min;
-        if (s.TypZakazky > 1 || !lMin || vejde)
+        if (s.TypZakazky > 1 || !lMin || vejde) {
             nazvy.push_back(sekce);
+            kody.push_back(kod);
+        }
     }
-    for (std::size_t i : SeradNazvy(nazvy))
+    for (std::size_t i : SeradNazvy(nazvy)) {
         seznam_.push_back(nazvy[i]);
+        kody_.push_back(kody[i]);
+    }
     zaskrtnuto_.assign(seznam_.size(), false);
 }
 
@@ -115,6 +140,15 @@ void TVDoplnky::Zaskrtni(int radek, bool zaskrtnout)
         return;
     Klik(radek);
     if (zaskrtnout) {
+        // An accessory already in a slot is not added twice.
+        for (int i = 0; i < kSlotu; ++i) {
+            if (radekKodu(sel_[std::size_t(i)].DDoplnek) == radek) {
+                zaskrtnuto_[std::size_t(radek)] = true;
+                zeSeznamu_[std::size_t(i)] = true;
+                obnovSeznam();
+                return;
+            }
+        }
         if (pocet_ >= kSlotu) {
             m_.Hlaska(kUwaga, kMax4, MB_OK);
             obnovSeznam();
@@ -145,19 +179,21 @@ void TVDoplnky::Zaskrtni(int radek, bool zaskrtnout)
         zaskrtnuto_[std::size_t(radek)] = true;
     } else {
         zaskrtnuto_[std::size_t(radek)] = false;
-        pocet_ = std::max(0, pocet_ - 1);
-        // Only a slot this list filled can lose its mark: a preloaded slot (the muntin
-        // set of slot 1, an accessory of a job file) may carry the same row number.
-        for (int i = 0; i < kSlotu; ++i) {
-            if (!zeSeznamu_[std::size_t(i)] || sel_[std::size_t(i)].DDoplnek.Polozka != radek)
+        // Every slot holding the accessory of this row goes (a job saved with the same
+        // accessory twice included). A slot the list does not show (the muntin set of
+        // slot 1) never matches a row.
+        for (int i = 0; i < kSlotu;) {
+            if (!zeSeznamu_[std::size_t(i)] || radekKodu(sel_[std::size_t(i)].DDoplnek) != radek) {
+                ++i;
                 continue;
+            }
             for (int j = i; j + 1 < kSlotu; ++j) {
                 sel_[std::size_t(j)] = sel_[std::size_t(j + 1)];
                 zeSeznamu_[std::size_t(j)] = zeSeznamu_[std::size_t(j + 1)];
             }
             Vyprazdni(sel_[kSlotu - 1].DDoplnek);
             zeSeznamu_[kSlotu - 1] = false;
-            break;
+            pocet_ = std::max(0, pocet_ - 1);
         }
     }
     obnovSeznam();

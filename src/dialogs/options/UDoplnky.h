@@ -5,7 +5,8 @@
 // decides which accessory needs a spacer frame and the frame's colour.
 //
 // The dialog works on four working slots (SelDoplnek); the accessories chosen before are
-// preloaded into them without check marks in the list. Potvrd copies the slots into
+// preloaded into them and their rows of the list are ticked (matched by code), so that
+// unticking one removes it and ticking it again cannot add it twice. Potvrd copies the slots into
 // SDoplnek1..4, Cancel leaves the session as it was, Smaz empties the session's slots at
 // once and closes with No (7).
 //
@@ -77,7 +78,7 @@ public:
     // Lists the accessories the job allows (sorted by name; the price of the handle
     // preparation is taken on the way) and preloads the slots: slot 1 when accessories
     // are chosen or a muntin option is (SOMrizka > 0), slots 2-4 when accessories are
-    // chosen, each unless empty. No check mark is set.
+    // chosen, each unless empty. The rows of the preloaded accessories are ticked.
     TVDoplnky(Session &s, Messages &m, const PictureStore &obrazky);
 
     // The check list: names in the order shown, and the check marks.
@@ -110,7 +111,8 @@ public:
     // spacer frame gets its colour (with a message in a job with an infill of ordinary
     // thickness, after a question in an accessories-only job); it goes into the next slot,
     // mounted when it is always mounted, with its thickness limit as door thickness.
-    // Removing a mark takes that accessory out of its slot and moves the later slots up.
+    // Removing a mark takes that accessory out of its slots and moves the later slots up.
+    // Ticking an accessory that is already in a slot only sets the mark.
     void Zaskrtni(int radek, bool zaskrtnout);
     // The "Montaż" box of slot i (0..3) left with the state `zaskrtnuto`.
     void MontazExit(int i, bool zaskrtnuto);
@@ -131,11 +133,14 @@ private:
     void seznamy();
     void obnovSeznam();
     int maxTloustky(const TDDoplnek &d) const;
+    // The row of the list showing the accessory of a slot (by its code); -1 none.
+    int radekKodu(const TDDoplnek &d) const;
 
     Session &s_;
     Messages &m_;
     const PictureStore &obrazky_;
     std::vector<std::string> seznam_;
+    std::vector<std::string> kody_; // the accessory code of each row
     std::vector<bool> zaskrtnuto_;
     int radek_ = -1;
     int pocet_ = 0;

@@ -40,6 +40,8 @@ QImage QtPictureStore::Nacti(const std::string &path)
 
 bool QtPictureStore::Exists(const std::string &path) const { return !Najdi(path).empty(); }
 
+bool QtPictureStore::Readable(const std::string &path) const { return !Nacti(path).isNull(); }
+
 bool QtPictureStore::Load(Target target, const std::string &path)
 {
     QImage img = Nacti(path);

@@ -13,6 +13,8 @@ namespace qmr {
 class QtPictureStore : public PictureStore {
 public:
     bool Exists(const std::string &path) const override;
+    // Decodes the file to find out (a broken JPEG with a valid header included).
+    bool Readable(const std::string &path) const override;
     // False when the file is missing or cannot be decoded; the target then keeps its picture.
     bool Load(Target target, const std::string &path) override;
 

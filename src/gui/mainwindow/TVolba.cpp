@@ -5,6 +5,7 @@
 #include "gui/mainwindow/Start.h"
 #include "gui/mainwindow/TPlocha.h"
 #include "gui/mainwindow/TVypinac.h"
+#include "gui/mainwindow/VolbaTipy.h"
 #include "dialogs/infill/StartFlow.h"
 #include "mainwindow/UCenyPanel.h"
 #include "mainwindow/UGrafika.h"
@@ -108,6 +109,7 @@ TVolba::TVolba(Session &s, Platforma p, VolbaDialogy d, const std::vector<std::s
         ShowCommandError(p_.Zpravy, stav_.ChybaOceneni);
 
     setWindowIcon(NactiIkonu(s_));
+    setWindowIconText(Q(kTitulAplikace));
 
     const QSize okno = sizeHint();
     int sw = okno.width(), sh = okno.height();
@@ -123,6 +125,7 @@ TVolba::TVolba(Session &s, Platforma p, VolbaDialogy d, const std::vector<std::s
 
     radka_ = KontrolaPrikazoveRadky(argumenty, p_.Zpravy);
     Pouzij(stav_, stav_, true);
+    NastavTipy(this);
 }
 
 TVolba::~TVolba()
@@ -731,8 +734,10 @@ void TVolba::RozmerButtonClick()
             } else {
                 potvrzen = Dialog(dialogy_.Prekr2Spec) != IDCANCEL;
                 RozmerDruhaStrana(s_);
-                if (potvrzen)
+                if (potvrzen) {
+                    RozmerPoPrvniStrane(s_);
                     potvrzen = Dialog(dialogy_.Prekr2Spec) != IDCANCEL;
+                }
             }
             if (potvrzen) {
                 RozmerPoSpecifikaci(s_);
@@ -793,7 +798,9 @@ void TVolba::MrizkyButtonClick()
         return;
     Prikaz([this] {
         Prekresli();
-        if (Dialog(dialogy_.Mrizky) != IDCANCEL) {
+        const bool potvrzen = Dialog(dialogy_.Mrizky) != IDCANCEL;
+        PoMrizce(s_, potvrzen);
+        if (potvrzen) {
             Prekresli();
             if (ObnovObr(s_, p_.Obrazky))
                 Prekresli();

@@ -10,7 +10,10 @@
 #include "dialogs/infill/UVypln.h"
 #include "dialogs/infill/UVyztuz.h"
 #include "dialogs/infill/VyplnFixture.h"
+#include "jobfiles/UZapis.h"
 #include "pricing/UOcen.h"
+#include "support/FakeClock.h"
+#include "support/FakeMessages.h"
 
 #include <gtest/gtest.h>
 
@@ -222,6 +225,38 @@ TEST_F(StartFlowTest, FrameAndMuntinChoicesReachThePanel)
     EXPECT_EQ(s.SDoplnek1.DDoplnek.Kod, "MX01");
     EXPECT_EQ(s.SDoplnek1.DDoplnek.PocetKs, 2); // OZM2 of the demo
     EXPECT_GT(s.SDoplnek1.DDoplnek.SCena, 0);
+}
+
+// A wood job of the demo catalogue opened first (the job reader sets the wood flag from
+// the catalogue), then Start with an ABS infill: the ABS infill is neither decided nor
+// limited as wood.
+TEST_F(StartFlowTest, AWoodJobOpenedBeforeDoesNotMakeTheNextInfillWood)
+{
+    TempDir dir;
+    const std::string drevo = dir.write("drevo.qms", "[Objednavka]\nTyp=1\nPocet=1\n\n"
+                                                     "[Vypln]\nKod=W1\nDyha=1\nDyha2=1\nFormat=1\nZaskleni=0\n"
+                                                     "Sirka=900\nVyska=2000\n");
+    FakeMessages zpravy;
+    FakeClock hodiny{2024, 3, 5};
+    ASSERT_TRUE(NactiData(s, drevo, zpravy, hodiny));
+    ASSERT_TRUE(s.SDyha) << "W1 is wood in the demo catalogue";
+
+    okna.tlacitko = B::ABS;
+    okna.vypln = skript("Aura", {[](TVVypln &v) { v.KlikObrazek(1); }});
+    ASSERT_EQ(start(), VysledekStartu::Vypln);
+    EXPECT_FALSE(s.SDyha);
+    EXPECT_FALSE(s.SDyha2);
+    EXPECT_EQ(okna.ukazane, (std::vector<std::string>{"Typ", "Vypln", "Format"}))
+        << "the glazing of an ABS infill is asked for";
+    EXPECT_EQ(s.MaxSirka, 900) << "ABS limits, not wood ones";
+    EXPECT_EQ(s.SSirka, 900);
+
+    // Cancelled in the type dialog, the wood job stays wood.
+    ASSERT_TRUE(NactiData(s, drevo, zpravy, hodiny));
+    okna.tlacitko.reset();
+    EXPECT_EQ(start(), VysledekStartu::Zruseno);
+    EXPECT_TRUE(s.SDyha);
+    EXPECT_TRUE(s.SDyha2);
 }
 
 TEST_F(StartFlowTest, AnAccessoriesOnlyJobResetsTheWindow)

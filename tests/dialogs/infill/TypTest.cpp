@@ -15,11 +15,14 @@ using B = TVTyp::Tlacitko;
 
 namespace {
 
-// A previous job: another family, its frame colours, a handle, accessories chosen.
+// A previous job: another family (wood, from a job file), its frame colours, a handle,
+// accessories chosen.
 Session predchoziZakazka()
 {
     Session s;
     s.TypZakazky = 1;
+    s.SDyha = true;
+    s.SDyha2 = true;
     s.SHlinik = true;
     s.SHPL2 = true;
     s.SGlas = true;
@@ -93,6 +96,9 @@ TEST(TypTest, EachButtonSetsTheJobTypeAndFamilyBeforeTheNextDialog)
             EXPECT_EQ(s.SHPL1, p.hpl1);
             EXPECT_FALSE(s.SHPL2);
             EXPECT_EQ(s.SGlas, p.glas);
+            // The wood of the previous job does not filter or limit the new infill.
+            EXPECT_FALSE(s.SDyha);
+            EXPECT_FALSE(s.SDyha2);
             EXPECT_FALSE(s.SMadlo);
             // Only the accessories-only job forgets the accessories chosen.
             EXPECT_EQ(s.DoplnkyVybrany, p.dalsi == TVTyp::Dalsi::Vypln);

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <tuple>
 
 using namespace qmr;
 using namespace qmrtest;
@@ -353,6 +354,26 @@ TEST_F(VyplnTest, TwoFrameTypesAskForTheTypeAndShowItInTheCaptions)
     v->NastavCheckBox2(true);
     EXPECT_EQ(v->CheckBox2().Text, "Ramka strona wewnętrzna (typ 2): AX - alunox");
     EXPECT_TRUE(v->OKPovolen());
+}
+
+TEST_F(VyplnTest, ClickingTheChosenExecutionAgainDoesNothing)
+{
+    abs();
+    okna.volby = {2, 1};
+    auto v = otevri("Kalia");
+    v->KlikVolitko(1);
+    ASSERT_EQ(okna.ukazane.size(), 1u);
+    v->NastavCheckBox1(true);
+    const auto pred = std::make_tuple(v->Vyber().VybranyRamecek, v->CheckBox1().Zaskrtnuto, v->Image(1).Cesta);
+    v->KlikVolitko(1);
+    EXPECT_EQ(okna.ukazane.size(), 1u) << "the frame type dialog is not opened again";
+    EXPECT_EQ(std::make_tuple(v->Vyber().VybranyRamecek, v->CheckBox1().Zaskrtnuto, v->Image(1).Cesta), pred);
+    EXPECT_EQ(v->Volitko().Index, 1);
+    // Another item runs its choice; coming back runs the frame choice again.
+    v->KlikVolitko(0);
+    v->KlikVolitko(1);
+    EXPECT_EQ(okna.ukazane.size(), 2u);
+    EXPECT_EQ(v->Vyber().VybranyRamecek, 1);
 }
 
 TEST_F(VyplnTest, CancellingTheTypeDialogLeavesTheTypeAtZero)

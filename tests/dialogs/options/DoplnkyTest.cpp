@@ -521,7 +521,7 @@ TEST_F(DemoDoplnky, CancelLeavesTheSessionAsItWas)
     EXPECT_EQ(Rozdily(pred2, Snimej(s)), "");
 }
 
-TEST_F(DemoDoplnky, ReopeningPreloadsTheSlotsWithoutCheckMarks)
+TEST_F(DemoDoplnky, ReopeningShowsTheChosenAccessoriesTickedSoTheyAreNeverDoubled)
 {
     {
         TVDoplnky d(s, m, obrazky);
@@ -533,9 +533,31 @@ TEST_F(DemoDoplnky, ReopeningPreloadsTheSlotsWithoutCheckMarks)
     TVDoplnky d(s, m, obrazky);
     EXPECT_EQ(d.Pocet(), 3);
     EXPECT_TRUE(d.OKPovolen());
-    EXPECT_EQ(pocetZnacek(d), 0);
+    EXPECT_EQ(pocetZnacek(d), 3);
+    for (const char *n : {kKolatka, kPP12, kKlamka})
+        EXPECT_TRUE(d.Zaskrtnute()[std::size_t(radek(d, n))]) << n;
     EXPECT_EQ(nazvySlotu(d), (std::vector<std::string>{kKolatka, kPP12, kKlamka, "-"}));
     EXPECT_EQ(d.Slot(1).Jmeno.Text, "Pochwyt pionowy 1200 mm + czarna RD") << "its frame kept";
+
+    // Unticking a chosen accessory removes it; ticking it again adds it once.
+    zaskrtni(d, kPP12, false);
+    EXPECT_EQ(nazvySlotu(d), (std::vector<std::string>{kKolatka, kKlamka, "-", "-"}));
+    EXPECT_EQ(d.Pocet(), 2);
+    zaskrtni(d, kPP12);
+    EXPECT_EQ(nazvySlotu(d), (std::vector<std::string>{kKolatka, kKlamka, kPP12, "-"}));
+
+    // The same accessory saved twice by an older run: one mark, and unticking takes both.
+    s.SDoplnek2 = s.SDoplnek1;
+    s.SDoplnek3 = TODoplnek{};
+    s.SDoplnek3.DDoplnek.Polozka = -1;
+    TVDoplnky dvakrat(s, m, obrazky);
+    EXPECT_EQ(nazvySlotu(dvakrat), (std::vector<std::string>{kKolatka, kKolatka, "-", "-"}));
+    zaskrtni(dvakrat, kKolatka, false);
+    EXPECT_EQ(nazvySlotu(dvakrat), (std::vector<std::string>{"-", "-", "-", "-"}));
+    EXPECT_EQ(dvakrat.Pocet(), 0);
+    d.Zaskrtni(radek(d, kKolatka), false);
+    d.Zaskrtni(radek(d, kKolatka), true);
+    EXPECT_EQ(nazvySlotu(d), (std::vector<std::string>{kKlamka, kPP12, kKolatka, "-"}));
 
     // A further accessory goes into slot 4; the fifth is refused.
     zaskrtni(d, kNumer);

@@ -13,6 +13,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
@@ -62,6 +63,7 @@ void ObrazekView::Nastav(const Obrazek &o)
     setVisible(o.Viditelny);
     povoleny_ = o.Povoleny;
     setEnabled(o.Povoleny);
+    setFocusPolicy(o.Povoleny ? Qt::StrongFocus : Qt::NoFocus);
 }
 
 void ObrazekView::Oznac(bool oznaceny)
@@ -78,15 +80,35 @@ void ObrazekView::mousePressEvent(QMouseEvent *e)
         emit klik();
 }
 
+void ObrazekView::keyPressEvent(QKeyEvent *e)
+{
+    // Enter on the picture already chosen goes to the dialog (its default button).
+    const int k = e->key();
+    const bool enter = k == Qt::Key_Return || k == Qt::Key_Enter;
+    if (povoleny_ && (k == Qt::Key_Space || (enter && !oznaceny_))) {
+        e->accept();
+        emit klik();
+        return;
+    }
+    QLabel::keyPressEvent(e);
+}
+
 void ObrazekView::paintEvent(QPaintEvent *e)
 {
     QLabel::paintEvent(e);
-    if (!oznaceny_)
+    if (!oznaceny_ && !hasFocus())
         return;
     QPainter p(this);
-    p.setPen(QPen(Qt::red, 3));
     p.setBrush(Qt::NoBrush);
-    p.drawRect(rect().adjusted(1, 1, -2, -2));
+    if (oznaceny_) {
+        p.setPen(QPen(Qt::red, 3));
+        p.drawRect(rect().adjusted(1, 1, -2, -2));
+    }
+    if (hasFocus()) {
+        // Inside the red mark, in the colour of a selection, so both can be seen.
+        p.setPen(QPen(palette().color(QPalette::Highlight), 2, Qt::DashLine));
+        p.drawRect(rect().adjusted(5, 5, -6, -6));
+    }
 }
 
 // ---- TypView ------------------------------------------------------------------------
@@ -415,7 +437,8 @@ VyztuzView::VyztuzView(TVVyztuz &v, QWidget *parent) : QDialog(parent)
 {
     setWindowTitle(QStr(TVVyztuz::kTitulek));
     auto *l = new QVBoxLayout(this);
-    auto *box = new QGroupBox(this);
+    auto *box = new QGroupBox(QStr(TVVyztuz::kSkupina), this);
+    box->setObjectName(QStringLiteral("Vyztuz"));
     auto *bl = new QVBoxLayout(box);
     const Prepinac &p = v.Vyztuz();
     for (size_t i = 0; i < p.Polozky.size(); ++i) {

@@ -28,7 +28,10 @@ class TVOPrava;
 class TVOVolba;
 class TVVyztuz;
 
-// A picture that reports clicks and can carry the red mark of the picked picture.
+// A picture that reports clicks and can carry the red mark of the picked picture. An
+// enabled picture takes the keyboard focus (Tab, a click), shows it with a dashed frame
+// and is chosen with Space or Enter as with a click (Enter on the picture already
+// marked goes to the dialog's default button).
 class ObrazekView : public QLabel {
     Q_OBJECT
 public:
@@ -42,6 +45,7 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
     void paintEvent(QPaintEvent *e) override;
 
 private:

@@ -46,9 +46,9 @@ private:
     bool obnovuji_ = false;
 };
 
-// The specification the session asks for, modal: TPrekrSpec for a panel overlaid on one
-// side (SPrekryv <= 1), otherwise the pass of TPrekr2spec that SStrana names (2 heights,
-// else widths). Returns 1 OK (stored) or 2 Cancel (nothing written).
+// The overlay sizes dialog the session asks for, shown modally: TPrekrSpec for a panel
+// overlaid on one side (SPrekryv <= 1), otherwise the pass of TPrekr2spec that SStrana
+// names (2 heights, else widths). Returns 1 OK (stored) or 2 Cancel (nothing written).
 int SpustPrekrSpec(Session &s, Messages &m, QWidget *parent);
 
 } // namespace qmr
