@@ -1,0 +1,242 @@
+// quilmar-gateway: a local stand-in for the supplier's order gateway, to try gateway mode
+// and to test the client against a real process. It answers the status request with
+// "V1", checks every order and quote as a strict server would, stores a valid one as a
+// folder of its own and answers 200 with an empty body; an invalid one is answered 400
+// with a one-line reason, logged and stored nowhere.
+//
+//   quilmar-gateway [--port N] [--dir FOLDER] [--delay SECONDS] [--silent]
+//
+// It listens on 127.0.0.1 only. --port 0 takes a free port; the first line on standard
+// output names the port in any case ("listening on 127.0.0.1:PORT ..."). Then one line
+// per request.
+#include "Kontrola.h"
+
+#include <httplib.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <mutex>
+#include <pthread.h>
+#include <string>
+#include <thread>
+
+namespace fs = std::filesystem;
+using namespace qmrbrana;
+
+namespace {
+
+struct Volby {
+    int port = 5001;
+    fs::path dir = "quilmar-gateway-messages";
+    double delay = 0;
+    bool silent = false;
+};
+
+const char *kPouziti = "usage: quilmar-gateway [--port N] [--dir FOLDER] [--delay SECONDS] [--silent]\n"
+                       "  --port N         port on 127.0.0.1 (default 5001; 0 takes a free port)\n"
+                       "  --dir FOLDER     where accepted messages are stored (default ./quilmar-gateway-messages)\n"
+                       "  --delay SECONDS  wait this long before every answer\n"
+                       "  --silent         accept requests and never answer them\n";
+
+bool CtiVolby(int argc, char **argv, Volby &v)
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        auto hodnota = [&](std::string &h) {
+            if (i + 1 >= argc)
+                return false;
+            h = argv[++i];
+            return true;
+        };
+        std::string h;
+        try {
+            if (a == "--port" && hodnota(h)) {
+                std::size_t k = 0;
+                v.port = std::stoi(h, &k);
+                if (k != h.size() || v.port < 0 || v.port > 65535)
+                    return false;
+            } else if (a == "--dir" && hodnota(h)) {
+                v.dir = h;
+            } else if (a == "--delay" && hodnota(h)) {
+                std::size_t k = 0;
+                v.delay = std::stod(h, &k);
+                if (k != h.size() || v.delay < 0)
+                    return false;
+            } else if (a == "--silent") {
+                v.silent = true;
+            } else {
+                return false;
+            }
+        } catch (const std::exception &) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string Cas(const char *format)
+{
+    const std::time_t t = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    char b[64];
+    std::strftime(b, sizeof b, format, &tm);
+    return b;
+}
+
+std::mutex logMutex;
+
+void Loguj(const std::string &radek)
+{
+    std::lock_guard<std::mutex> l(logMutex);
+    std::cout << Cas("%Y-%m-%d %H:%M:%S") << " " << radek << std::endl;
+}
+
+void ZapisSoubor(const fs::path &p, const std::string &bajty)
+{
+    std::ofstream f(p, std::ios::binary);
+    f.write(bajty.data(), static_cast<std::streamsize>(bajty.size()));
+    f.close();
+    if (!f)
+        throw std::runtime_error("cannot write " + p.string());
+}
+
+// A folder of its own per message: first written under a hidden name, then renamed, so
+// that a reader never sees half a message.
+class Sklad {
+public:
+    explicit Sklad(fs::path dir) : dir_(std::move(dir)) {}
+
+    // The folder's name.
+    std::string Uloz(const Zprava &z, const std::string &pozadavek)
+    {
+        std::string jmeno;
+        {
+            std::lock_guard<std::mutex> l(mutex_);
+            jmeno = Cas("%Y%m%d-%H%M%S") + "-" + std::to_string(++citac_) + "-" + z.Druh;
+        }
+        const fs::path docasna = dir_ / ("." + jmeno + ".tmp");
+        fs::create_directories(docasna);
+        ZapisSoubor(docasna / "message.json", z.Json);
+        ZapisSoubor(docasna / "request.txt", pozadavek);
+        for (const auto &[nazev, text] : z.Texty)
+            ZapisSoubor(docasna / (nazev + ".txt"), text);
+        for (const Priloha &p : z.Prilohy)
+            ZapisSoubor(docasna / p.Nazev, p.Obsah);
+        fs::rename(docasna, dir_ / jmeno);
+        return jmeno;
+    }
+
+private:
+    fs::path dir_;
+    std::mutex mutex_;
+    unsigned citac_ = 0;
+};
+
+std::atomic<bool> konec{false};
+std::mutex konecMutex;
+std::condition_variable konecCv;
+
+void Cekej(double sekundy)
+{
+    std::unique_lock<std::mutex> l(konecMutex);
+    konecCv.wait_for(l, std::chrono::duration<double>(sekundy), [] { return konec.load(); });
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    Volby v;
+    if (!CtiVolby(argc, argv, v)) {
+        std::cerr << kPouziti;
+        return 2;
+    }
+    std::error_code ec;
+    fs::create_directories(v.dir, ec);
+    if (!fs::is_directory(v.dir)) {
+        std::cerr << "quilmar-gateway: cannot create " << v.dir.string() << "\n";
+        return 1;
+    }
+
+    // SIGINT and SIGTERM end the server through one waiting thread.
+    sigset_t signaly;
+    sigemptyset(&signaly);
+    sigaddset(&signaly, SIGINT);
+    sigaddset(&signaly, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &signaly, nullptr);
+
+    httplib::Server svr;
+    Sklad sklad(v.dir);
+    svr.set_payload_max_length(64 * 1024 * 1024);
+    svr.set_keep_alive_max_count(1);
+
+    auto obsluha = [&](const httplib::Request &q, httplib::Response &r) {
+        const std::string co = q.method + " " + q.target;
+        if (v.silent) {
+            Loguj(co + " -> (silent, no answer)");
+            Cekej(1e9);
+            return;
+        }
+        if (v.delay > 0)
+            Cekej(v.delay);
+        Zprava z;
+        const std::string chyba = Zkontroluj(q.method, q.target, Hlavicky(q.headers), q.body, z);
+        if (!chyba.empty()) {
+            r.status = 400;
+            r.set_content(chyba + "\n", "text/plain");
+            Loguj(co + " -> 400 " + chyba);
+            return;
+        }
+        if (z.Druh == "STATUS") {
+            r.status = 200;
+            r.set_content("V1", "text/plain");
+            Loguj(co + " -> 200 V1");
+            return;
+        }
+        try {
+            const std::string slozka = sklad.Uloz(z, Pozadavek(q.method, q.target, Hlavicky(q.headers)));
+            r.status = 200;
+            Loguj(co + " -> 200 stored in " + slozka);
+        } catch (const std::exception &e) {
+            r.status = 500;
+            r.set_content(std::string("not stored: ") + e.what() + "\n", "text/plain");
+            Loguj(co + " -> 500 not stored: " + e.what());
+        }
+    };
+    // Every method reaches the checks, so that a wrong one is answered like any fault.
+    svr.Get(".*", obsluha);
+    svr.Post(".*", obsluha);
+    svr.Put(".*", obsluha);
+    svr.Delete(".*", obsluha);
+    svr.Patch(".*", obsluha);
+
+    const int port = v.port == 0 ? svr.bind_to_any_port("127.0.0.1") : (svr.bind_to_port("127.0.0.1", v.port) ? v.port : -1);
+    if (port <= 0) {
+        std::cerr << "quilmar-gateway: cannot listen on 127.0.0.1:" << v.port << "\n";
+        return 1;
+    }
+    std::thread signal([&] {
+        int s = 0;
+        sigwait(&signaly, &s);
+        {
+            std::lock_guard<std::mutex> l(konecMutex);
+            konec = true;
+        }
+        konecCv.notify_all();
+        svr.stop();
+    });
+    signal.detach();
+    Loguj("listening on 127.0.0.1:" + std::to_string(port) + ", messages in " + fs::absolute(v.dir).string() +
+          (v.silent ? " (silent)" : "") + (v.delay > 0 ? " (delay " + std::to_string(v.delay) + " s)" : ""));
+    svr.listen_after_bind();
+    return 0;
+}
