@@ -21,13 +21,13 @@ public:
     explicit CekaniView(QWidget *parent);
     QPushButton *Przerwij() const { return przerwij_; }
 
+    // Esc and the close box end the request like the button; the window closes when the
+    // request has ended.
+    void reject() override;
+
 signals:
     // The dealer ended the wait (the button, Esc or the window's close box).
     void Preruseno();
-
-protected:
-    // Esc and the close box end the request; the window closes when it has ended.
-    void reject() override;
 
 private:
     QLabel *text_ = nullptr;
