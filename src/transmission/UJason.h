@@ -1,6 +1,6 @@
 #pragma once
 // The client of the supplier's order gateway. Dealers in gateway mode (Firma MapiGroup 1)
-// post orders and quotes as JSON over HTTP instead of mailing them; the gateway delivers
+// post orders and quotes as JSON over HTTP(S) instead of mailing them; the gateway delivers
 // them and answers to the dealer's own address. Every request is synchronous and uses
 // its own HTTP connection, released before the call returns.
 //
