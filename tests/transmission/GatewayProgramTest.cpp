@@ -164,6 +164,8 @@ TEST_F(GatewayProgramTest, StrictChecksRefuseWhatTheGatewayDoesNotTake)
     poradi["predmetEmail"] = b64;
     ordered_json spatnyBase64 = zprava(true);
     spatnyBase64["prilohy"][0]["priloha"] = "eA=\n";
+    ordered_json zlom = zprava(true);
+    zlom["a\nb"] = b64;
     ordered_json nabidka = zprava(false);
     nabidka["textPotvrzeni"] = StringTo64("jiný");
     httplib::Headers velka = hlavicky;
@@ -184,6 +186,7 @@ TEST_F(GatewayProgramTest, StrictChecksRefuseWhatTheGatewayDoesNotTake)
         {"another language", "POST", objednavka, jazyk, zprava(true).dump(), "jazyk:5"},
         {"no JSON", "POST", objednavka, hlavicky, "{", "no JSON"},
         {"members out of order", "POST", objednavka, hlavicky, poradi.dump(), "expected prilohy,predmetEmail"},
+        {"a member name with a line break", "POST", objednavka, hlavicky, zlom.dump(), "textPotvrzeni,a b,"},
         {"broken base64", "POST", objednavka, hlavicky, spatnyBase64.dump(), "no base64"},
         {"an order without its job file", "POST", objednavka, hlavicky, zprava(false).dump(), "without its job file"},
         {"a quote whose confirmation differs", "POST", "/apiqmr/1.0.0/OFFER?email=a@b.pl", hlavicky, nabidka.dump(),

@@ -141,6 +141,18 @@ private:
     unsigned citac_ = 0;
 };
 
+// A reason quotes what the client sent (JSON member names may hold line breaks): one
+// line of printable text, not too long.
+std::string JedenRadek(std::string s)
+{
+    for (char &c : s)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+            c = ' ';
+    if (s.size() > 300)
+        s = s.substr(0, 300) + "...";
+    return s;
+}
+
 std::atomic<bool> konec{false};
 std::mutex konecMutex;
 std::condition_variable konecCv;
@@ -189,7 +201,7 @@ int main(int argc, char **argv)
         if (v.delay > 0)
             Cekej(v.delay);
         Zprava z;
-        const std::string chyba = Zkontroluj(q.method, q.target, Hlavicky(q.headers), q.body, z);
+        const std::string chyba = JedenRadek(Zkontroluj(q.method, q.target, Hlavicky(q.headers), q.body, z));
         if (!chyba.empty()) {
             r.status = 400;
             r.set_content(chyba + "\n", "text/plain");

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <exception>
 #include <thread>
 
 namespace qmr {
@@ -65,8 +66,13 @@ void QtCekani::Cekej(const std::function<void(const std::atomic<bool> &)> &prace
 
     // The end of the request closes the window, or ends the first short wait.
     std::atomic<bool> hotovo{false};
+    std::exception_ptr chyba;
     std::thread vlakno([&] {
-        prace(zrusit);
+        try {
+            prace(zrusit);
+        } catch (...) {
+            chyba = std::current_exception(); // handed to the caller below
+        }
         hotovo = true;
         QMetaObject::invokeMethod(
             &okno,
@@ -83,6 +89,8 @@ void QtCekani::Cekej(const std::function<void(const std::atomic<bool> &)> &prace
     if (!hotovo)
         okno.exec();
     vlakno.join();
+    if (chyba)
+        std::rethrow_exception(chyba);
 }
 
 } // namespace qmr
