@@ -13,6 +13,11 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -34,6 +39,27 @@ std::vector<std::string> Soubory(const fs::path &slozka)
         v.push_back(e.path().filename().string());
     std::sort(v.begin(), v.end());
     return v;
+}
+
+// Sends raw bytes to 127.0.0.1:port and returns everything the server answers.
+std::string Surove(int port, const std::string &pozadavek)
+{
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_port = htons(static_cast<uint16_t>(port));
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    std::string odpoved;
+    if (fd >= 0 && connect(fd, reinterpret_cast<sockaddr *>(&a), sizeof a) == 0 &&
+        send(fd, pozadavek.data(), pozadavek.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(pozadavek.size())) {
+        char b[4096];
+        ssize_t n;
+        while ((n = recv(fd, b, sizeof b, 0)) > 0)
+            odpoved.append(b, static_cast<std::size_t>(n));
+    }
+    if (fd >= 0)
+        close(fd);
+    return odpoved;
 }
 
 class GatewayProgramTest : public ::testing::Test {
@@ -205,11 +231,24 @@ TEST_F(GatewayProgramTest, StrictChecksRefuseWhatTheGatewayDoesNotTake)
     }
     EXPECT_TRUE(g.messages().empty());
     EXPECT_TRUE(Soubory(dir.path() / "brana").empty()) << "nothing half-stored either";
+
+    // The gateway's header lines are checked as sent: "name:value", in their order.
+    const std::string telo = zprava(true).dump();
+    auto posli = [&](const std::string &radky) {
+        return Surove(g.port(), "POST " + objednavka + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" + radky +
+                                    "Content-Type: application/json\r\nContent-Length: " +
+                                    std::to_string(telo.size()) + "\r\nConnection: close\r\n\r\n" + telo);
+    };
+    const std::string sMezerou = posli("verze:5.2\r\nsubverze:PL\r\nzakaznik:04711\r\njazyk: 4\r\n");
+    EXPECT_EQ(sMezerou.rfind("HTTP/1.1 400", 0), 0u) << sMezerou;
+    EXPECT_NE(sMezerou.find("\"jazyk: 4\" is not jazyk:value without blanks"), std::string::npos) << sMezerou;
+    const std::string poradi2 = posli("subverze:PL\r\nverze:5.2\r\nzakaznik:04711\r\njazyk:4\r\n");
+    EXPECT_NE(poradi2.find("out of order"), std::string::npos) << poradi2;
+    EXPECT_TRUE(g.messages().empty());
     // The valid form of the same message is taken.
-    const httplib::Result r = klient.Post(objednavka, hlavicky, zprava(true).dump(), "application/json");
-    ASSERT_TRUE(r);
-    EXPECT_EQ(r->status, 200);
-    EXPECT_EQ(r->body, "");
+    const std::string r = posli("verze:5.2\r\nsubverze:PL\r\nzakaznik:04711\r\njazyk:4\r\n");
+    EXPECT_EQ(r.rfind("HTTP/1.1 200", 0), 0u) << r;
+    EXPECT_NE(r.find("Content-Length: 0\r\n"), std::string::npos) << r;
     EXPECT_EQ(g.messages().size(), 1u);
 }
 

@@ -270,9 +270,41 @@ std::string Zkontroluj(const std::string &metoda, const std::string &cil, const 
     std::string chyba = KontrolaDotazu(z.Druh, cil.substr(otaznik + 1), z);
     if (chyba.empty())
         chyba = KontrolaHlavicek(hlavicky, true);
+
     if (chyba.empty())
         chyba = KontrolaJson(z.Druh, telo, z);
     return chyba;
+}
+
+std::string KontrolaSurovychRadku(const std::string &hlava)
+{
+    std::size_t od = hlava.find("\r\n"); // after the request line
+    int dalsi = 0;                        // index of the next gateway line expected
+    while (od != std::string::npos && od + 2 < hlava.size()) {
+        od += 2;
+        std::size_t konec = hlava.find("\r\n", od);
+        const std::string radek = hlava.substr(od, konec == std::string::npos ? std::string::npos : konec - od);
+        od = konec;
+        const std::size_t dvojtecka = radek.find(':');
+        if (dvojtecka == std::string::npos)
+            continue;
+        std::string jmeno = radek.substr(0, dvojtecka);
+        while (!jmeno.empty() && (jmeno.back() == ' ' || jmeno.back() == '\t'))
+            jmeno.pop_back();
+        for (int i = 0; i < 4; ++i) {
+            if (!StejneBezVelikosti(jmeno, kHlavicky[i]))
+                continue;
+            const std::string hodnota = radek.substr(dvojtecka + 1);
+            const auto prazdny = [](char c) { return c == ' ' || c == '\t'; };
+            if (radek.compare(0, dvojtecka, kHlavicky[i]) != 0 || hodnota.empty() || prazdny(hodnota.front()) ||
+                prazdny(hodnota.back()))
+                return "header line \"" + radek + "\" is not " + kHlavicky[i] + ":value without blanks";
+            if (i != dalsi)
+                return std::string("header line ") + kHlavicky[i] + " out of order (verze, subverze, zakaznik, jazyk)";
+            ++dalsi;
+        }
+    }
+    return {};
 }
 
 std::string Pozadavek(const std::string &metoda, const std::string &cil, const Radky &hlavicky)

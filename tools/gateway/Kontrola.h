@@ -8,6 +8,8 @@
 namespace qmrbrana {
 
 inline constexpr const char *kKoren = "/apiqmr/1.0.0";
+// The header line by which the front hands the verdict of KontrolaSurovychRadku on.
+inline constexpr const char *kSurovaKontrola = "X-Quilmar-Raw-Check";
 
 struct Priloha {
     int Typ = 0;        // 1 job file, 9 the dealer's own file, 3 drawing
@@ -31,10 +33,17 @@ template <class Mapa> Radky Hlavicky(const Mapa &h)
 {
     Radky r;
     for (const auto &[jmeno, hodnota] : h)
-        if (jmeno != "LOCAL_ADDR" && jmeno != "LOCAL_PORT" && jmeno != "REMOTE_ADDR" && jmeno != "REMOTE_PORT")
+        if (jmeno != "LOCAL_ADDR" && jmeno != "LOCAL_PORT" && jmeno != "REMOTE_ADDR" && jmeno != "REMOTE_PORT" &&
+            jmeno != kSurovaKontrola)
             r.emplace_back(jmeno, hodnota);
     return r;
 }
+
+// The request head (request line and header lines, CRLF-separated) as it came over the
+// wire: each of the four gateway header lines present must read name:value exactly,
+// without a blank around the colon or at the end, and they come in the order verze,
+// subverze, zakaznik, jazyk. Empty when so, else the reason in one line.
+std::string KontrolaSurovychRadku(const std::string &hlava);
 
 // Empty when the request is a valid status request, order or quote (z filled), else the
 // reason in one line.

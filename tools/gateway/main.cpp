@@ -24,7 +24,15 @@
 #include <fstream>
 #include <iostream>
 #include <mutex>
+#include <arpa/inet.h>
+#include <cerrno>
+#include <cstring>
+#include <netinet/in.h>
+#include <poll.h>
 #include <pthread.h>
+#include <strings.h>
+#include <sys/socket.h>
+#include <unistd.h>
 #include <string>
 #include <thread>
 
@@ -163,6 +171,124 @@ void Cekej(double sekundy)
     konecCv.wait_for(l, std::chrono::duration<double>(sekundy), [] { return konec.load(); });
 }
 
+// ---- The front ------------------------------------------------------------------------
+// The HTTP library hands on header values without the bytes around them, so the gateway's
+// header lines cannot be checked byte for byte behind it. The front takes each connection
+// on the public port, reads the request head as it came, checks the gateway's lines (a
+// refusal goes on as the header line kSurovaKontrola, which the handler answers), and
+// relays the connection to the HTTP server on a loopback port of its own.
+
+bool PosliVse(int fd, const char *data, std::size_t n)
+{
+    while (n > 0) {
+        const ssize_t k = send(fd, data, n, MSG_NOSIGNAL);
+        if (k <= 0)
+            return false;
+        data += k;
+        n -= static_cast<std::size_t>(k);
+    }
+    return true;
+}
+
+int Pripoj(int port)
+{
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_port = htons(static_cast<uint16_t>(port));
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (fd >= 0 && connect(fd, reinterpret_cast<sockaddr *>(&a), sizeof a) == 0)
+        return fd;
+    if (fd >= 0)
+        close(fd);
+    return -1;
+}
+
+void Preposli(int klient, int vnitrniPort)
+{
+    // The head, up to the empty line (at most 64 KB).
+    std::string prijato;
+    std::size_t konecHlavy = std::string::npos;
+    char b[16384];
+    while (konecHlavy == std::string::npos && prijato.size() < 65536) {
+        const ssize_t n = recv(klient, b, sizeof b, 0);
+        if (n <= 0) {
+            close(klient);
+            return;
+        }
+        prijato.append(b, static_cast<std::size_t>(n));
+        konecHlavy = prijato.find("\r\n\r\n");
+    }
+    if (konecHlavy != std::string::npos) {
+        const std::string verdikt = JedenRadek(KontrolaSurovychRadku(prijato.substr(0, konecHlavy)));
+        // A line of that name from the client does not pass.
+        std::string hlava = prijato.substr(0, konecHlavy + 2);
+        const std::string zbytek = prijato.substr(konecHlavy + 2);
+        std::string nova;
+        std::size_t od = 0;
+        while (od < hlava.size()) {
+            const std::size_t e = hlava.find("\r\n", od);
+            const std::string radek = hlava.substr(od, e - od);
+            od = e + 2;
+            if (radek.size() > std::strlen(kSurovaKontrola) && strncasecmp(radek.c_str(), kSurovaKontrola, std::strlen(kSurovaKontrola)) == 0)
+                continue;
+            nova += radek + "\r\n";
+            if (nova.size() == radek.size() + 2 && !verdikt.empty()) // after the request line
+                nova += std::string(kSurovaKontrola) + ": " + verdikt + "\r\n";
+        }
+        prijato = nova + zbytek;
+    }
+    const int vnitrni = Pripoj(vnitrniPort);
+    if (vnitrni < 0 || !PosliVse(vnitrni, prijato.data(), prijato.size())) {
+        if (vnitrni >= 0)
+            close(vnitrni);
+        close(klient);
+        return;
+    }
+    // Both ways until the server has answered and closed.
+    pollfd f[2] = {{klient, POLLIN, 0}, {vnitrni, POLLIN, 0}};
+    for (;;) {
+        if (poll(f, 2, -1) < 0 && errno != EINTR)
+            break;
+        if (f[0].fd >= 0 && (f[0].revents & (POLLIN | POLLHUP | POLLERR))) {
+            const ssize_t n = recv(klient, b, sizeof b, 0);
+            if (n <= 0 || !PosliVse(vnitrni, b, static_cast<std::size_t>(n))) {
+                shutdown(vnitrni, SHUT_WR);
+                f[0].fd = -1;
+            }
+        }
+        if (f[1].revents & (POLLIN | POLLHUP | POLLERR)) {
+            const ssize_t n = recv(vnitrni, b, sizeof b, 0);
+            if (n <= 0 || !PosliVse(klient, b, static_cast<std::size_t>(n)))
+                break;
+        }
+    }
+    close(vnitrni);
+    close(klient);
+}
+
+// The public socket on 127.0.0.1 (port 0: a free one); -1 when it cannot listen.
+int Naslouchej(int port, int &skutecny)
+{
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    if (fd < 0)
+        return -1;
+    const int jedna = 1;
+    setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &jedna, sizeof jedna);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_port = htons(static_cast<uint16_t>(port));
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t delka = sizeof a;
+    if (bind(fd, reinterpret_cast<sockaddr *>(&a), sizeof a) != 0 || listen(fd, 64) != 0 ||
+        getsockname(fd, reinterpret_cast<sockaddr *>(&a), &delka) != 0) {
+        close(fd);
+        return -1;
+    }
+    skutecny = ntohs(a.sin_port);
+    return fd;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -201,7 +327,10 @@ int main(int argc, char **argv)
         if (v.delay > 0)
             Cekej(v.delay);
         Zprava z;
-        const std::string chyba = JedenRadek(Zkontroluj(q.method, q.target, Hlavicky(q.headers), q.body, z));
+        std::string chyba = Zkontroluj(q.method, q.target, Hlavicky(q.headers), q.body, z);
+        if (chyba.empty() && z.Druh != "STATUS")
+            chyba = q.get_header_value(kSurovaKontrola);
+        chyba = JedenRadek(chyba);
         if (!chyba.empty()) {
             r.status = 400;
             r.set_content(chyba + "\n", "text/plain");
@@ -231,8 +360,10 @@ int main(int argc, char **argv)
     svr.Delete(".*", obsluha);
     svr.Patch(".*", obsluha);
 
-    const int port = v.port == 0 ? svr.bind_to_any_port("127.0.0.1") : (svr.bind_to_port("127.0.0.1", v.port) ? v.port : -1);
-    if (port <= 0) {
+    int port = 0;
+    const int verejny = Naslouchej(v.port, port);
+    const int vnitrniPort = svr.bind_to_any_port("127.0.0.1");
+    if (verejny < 0 || vnitrniPort <= 0) {
         std::cerr << "quilmar-gateway: cannot listen on 127.0.0.1:" << v.port << "\n";
         return 1;
     }
@@ -245,10 +376,22 @@ int main(int argc, char **argv)
         }
         konecCv.notify_all();
         svr.stop();
+        shutdown(verejny, SHUT_RDWR); // ends the accept loop
     });
     signal.detach();
+    std::thread server([&] { svr.listen_after_bind(); });
     Loguj("listening on 127.0.0.1:" + std::to_string(port) + ", messages in " + fs::absolute(v.dir).string() +
           (v.silent ? " (silent)" : "") + (v.delay > 0 ? " (delay " + std::to_string(v.delay) + " s)" : ""));
-    svr.listen_after_bind();
+    while (!konec) {
+        const int klient = accept(verejny, nullptr, nullptr);
+        if (klient < 0) {
+            if (errno == EINTR || errno == ECONNABORTED)
+                continue;
+            break;
+        }
+        std::thread(Preposli, klient, vnitrniPort).detach();
+    }
+    close(verejny);
+    server.join();
     return 0;
 }
