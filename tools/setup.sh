@@ -9,6 +9,7 @@ pkgs=(
   xvfb xauth x11-apps imagemagick xdg-utils poppler-utils python3 python3-dateutil
   fonts-dejavu-core
   qt6-translations-l10n
+  openssl
 )
 missing=()
 for p in "${pkgs[@]}"; do

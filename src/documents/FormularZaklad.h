@@ -23,6 +23,7 @@ struct ZpravaMailu;
 struct AkceFormulare {
     std::function<bool()> Status;                   // gateway reachable (reports when not)
     std::function<bool(const ZpravaBrany &)> Posli; // gateway send (reports failures)
+    std::function<bool()> Preruseno;                // the dealer ended the last gateway request
     std::function<int()> UlozitJako;                // save through the save dialog
     // Modal dialogs of the menu; results 1 OK, 2 Cancel.
     std::function<int()> Heslo;      // password guard (only while apHeslo)

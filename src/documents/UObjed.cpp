@@ -217,8 +217,12 @@ void TObjed::Odesli()
         z.NazevRysu = s_.NazevRysu;
         z.TypZakazky = s_.TypZakazky;
         // The own attachment is offered only while the gateway answers; the order is
-        // sent either way, so that its failure is reported too.
-        if (akce_.Status && akce_.Status() && m_.AnoNe(kQuilmar, kVlastniPriloha) && vlastniPriloha_) {
+        // sent either way, so that its failure is reported too, unless the dealer ended
+        // the status request: that ends the whole send.
+        const bool dosazitelna = akce_.Status && akce_.Status();
+        if (!dosazitelna && akce_.Preruseno && akce_.Preruseno())
+            return;
+        if (dosazitelna && m_.AnoNe(kQuilmar, kVlastniPriloha) && vlastniPriloha_) {
             z.Priloha2 = vlastniPriloha_();
             if (!z.Priloha2.empty())
                 z.ObsahPotvr += std::string(CRLF) + CRLF + "Załącznik: " + z.Priloha2 + CRLF;

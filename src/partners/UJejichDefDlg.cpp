@@ -1,6 +1,7 @@
 #include "partners/UJejichDefDlg.h"
 
 #include "core/Funkce.h"
+#include "partners/NastaveniBrany.h"
 #include "partners/UJejichDef.h"
 
 #include <array>
@@ -57,6 +58,7 @@ TJejichDef::TJejichDef(Session &s, Messages &Zpravy) : s_(s), zpravy_(Zpravy)
     const int m = firma_.Data.MapiGroup;
     mapi_.Index = m >= 0 && m < static_cast<int>(mapi_.Polozky.size()) ? m : -1;
     mapi_.Viditelny = !s_.Cizina;
+    adresaBrany_ = ulozenaAdresa_ = NactiAdresuBrany(s_);
 }
 
 void TJejichDef::Nastav(PoleFirmy p, const std::string &Text)
@@ -91,15 +93,24 @@ TFirma TJejichDef::Data() const
     TFirma f = firma_;
     for (std::size_t i = 0; i < kPole.size(); ++i)
         f.Data.*kPole[i].pole = pole_[i].Text;
-    f.Data.MapiGroup = 0;
+    // The dialog never turns the gateway on, but does not drop a gateway mode the
+    // supplier set up when the dealer only corrects other fields.
+    f.Data.MapiGroup = firma_.Data.MapiGroup == kBrana && mapi_.Index == kBrana ? kBrana : 0;
     return f;
 }
 
 bool TJejichDef::Potvrd()
 {
+    const bool adresa = AdresaBranyViditelna();
+    if (adresa && !RozeberAdresuBrany(adresaBrany_)) {
+        zpravy_.Chyba(kNadpisChyby, kSpatnaAdresaBrany + Trim(adresaBrany_) + "\n" + kTvarAdresyBrany);
+        return false;
+    }
     const TFirma f = Data();
     return RunCommand(zpravy_, [&] {
         Zapis(s_, f);
+        if (adresa && Trim(adresaBrany_) != ulozenaAdresa_)
+            ZapisAdresuBrany(s_, adresaBrany_);
         Nacti(s_, s_.Firma);
     });
 }

@@ -7,6 +7,10 @@
 // The e-mail address is checked when the focus leaves its field (OpustMail) and when it
 // leaves the communication group with the gateway chosen (OpustMapiGroup); a rejected
 // address shows "Mail address error!" and the view puts the focus back into jMail.
+//
+// With the gateway item chosen the dialog also shows the gateway's address ([Brana]
+// Adresa, the loopback default when none is stored); OK refuses an address that is no
+// http:// or https:// address with a message and saves nothing.
 #include "core/Messages.h"
 #include "core/PartnerData.h"
 #include "core/Session.h"
@@ -32,6 +36,11 @@ public:
     static constexpr const char *kEscButton = "&Anuluj";
     // The gateway item of the communication group.
     static constexpr int kBrana = 1;
+    static constexpr const char *kAdresaBrany = "Adres bramki dostawcy:";
+    static constexpr const char *kNadpisChyby = "Quilmar";
+    static constexpr const char *kSpatnaAdresaBrany = "Nieprawidłowy adres bramki: ";
+    static constexpr const char *kTvarAdresyBrany =
+        "Podaj adres w postaci http://serwer[:port] lub https://serwer[:port].";
 
     // Reads [Firma] into a private record (the session is not touched) and fills the
     // fields; the communication group shows the stored mode and is hidden for a
@@ -48,6 +57,12 @@ public:
     // A click on an item of the communication group (-1: none).
     void NastavMapiGroup(int Index);
 
+    // The gateway's address: shown (and checked and saved by OK) while the gateway item
+    // is chosen.
+    bool AdresaBranyViditelna() const { return mapi_.Index == kBrana; }
+    const std::string &AdresaBrany() const { return adresaBrany_; }
+    void NastavAdresuBrany(const std::string &Text) { adresaBrany_ = Text; }
+
     // Label14: the path of the configuration file.
     const std::string &Label14() const { return s_.apConf; }
 
@@ -60,10 +75,13 @@ public:
     bool OpustMapiGroup();
 
     // The record OK writes: the fields' texts, MapiGroup 0 whatever item is chosen (the
-    // gateway mode is set in the configuration file only).
+    // gateway mode is set in the configuration file only), but a stored gateway mode
+    // stays while its item stays chosen.
     TFirma Data() const;
 
-    // OK: writes [Firma] in one replace of the configuration file and reloads s.Firma
+    // OK: with the gateway item chosen, an address that is no gateway address is reported
+    // and false returned (nothing written). Otherwise writes [Firma] in one replace of the
+    // configuration file, then a changed gateway address to [Brana], and reloads s.Firma
     // (apFirma, DataPath). A file that cannot be written is reported and false returned;
     // the dialog then stays open.
     bool Potvrd();
@@ -76,6 +94,8 @@ private:
     TFirma firma_;
     std::vector<PoleEditu> pole_;
     SkupinaVoleb mapi_;
+    std::string adresaBrany_;
+    std::string ulozenaAdresa_; // as read, to write only a change
 };
 
 } // namespace qmr

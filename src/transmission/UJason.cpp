@@ -4,9 +4,14 @@
 #include "core/Messages.h"
 #include "core/Session.h"
 
+#include "transmission/Cekani.h"
+
 #include <curl/curl.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <atomic>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -16,21 +21,37 @@
 
 namespace qmr {
 
-namespace {
-
 // ---- HTTP exchange ------------------------------------------------------------------
 
-struct Odpoved {
+struct OdpovedBrany {
     bool Provedeno = false; // the exchange took place (any HTTP status)
+    bool Preruseno = false; // the dealer ended it
     long Kod = 0;           // HTTP status
     std::string Telo;       // response body
     std::string Chyba;      // the client's error text when not carried out
 };
 
+namespace {
+
+using Odpoved = OdpovedBrany;
+
+// The response body up to a limit: a longer answer ends the transfer (a write error).
+struct Prijem {
+    std::string *telo;
+    std::size_t max;
+    bool prilisDlouhe = false;
+};
+
 std::size_t PridejData(char *data, std::size_t size, std::size_t n, void *cil)
 {
-    static_cast<std::string *>(cil)->append(data, size * n);
-    return size * n;
+    auto *p = static_cast<Prijem *>(cil);
+    const std::size_t delka = size * n;
+    if (delka > p->max - std::min(p->max, p->telo->size())) {
+        p->prilisDlouhe = true;
+        return 0;
+    }
+    p->telo->append(data, delka);
+    return delka;
 }
 
 struct CurlUklid {
@@ -39,12 +60,16 @@ struct CurlUklid {
 struct SeznamUklid {
     void operator()(curl_slist *l) const { curl_slist_free_all(l); }
 };
+struct MultiUklid {
+    void operator()(CURLM *m) const { curl_multi_cleanup(m); }
+};
 using CurlPtr = std::unique_ptr<CURL, CurlUklid>;
 using SeznamPtr = std::unique_ptr<curl_slist, SeznamUklid>;
+using MultiPtr = std::unique_ptr<CURLM, MultiUklid>;
 
 void InitCurl()
 {
-    // Once per process, before the first handle (the program is single-threaded).
+    // Once per process, on the user-interface thread before the first request.
     static const bool hotovo = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
     (void)hotovo;
 }
@@ -59,14 +84,64 @@ bool Pridej(SeznamPtr &seznam, const std::string &radek)
     return true;
 }
 
+// Loopback hosts never go through a proxy; every other host follows the proxy variables
+// of the environment (http_proxy, https_proxy, all_proxy, no_proxy).
+bool JeLoopback(const std::string &host)
+{
+    std::string h;
+    for (unsigned char c : host)
+        h += static_cast<char>(std::tolower(c));
+    return h == "localhost" || h.rfind("127.", 0) == 0 || h == "[::1]" || h == "::1" ||
+           h == "[0:0:0:0:0:0:0:1]";
+}
+
+// How often a running request looks at the dealer's Cancel.
+constexpr int kKrokMs = 50;
+
+// Carries out the prepared transfer h, ending it when zrusit is set.
+CURLcode Spust(CURL *h, const std::atomic<bool> &zrusit, bool &preruseno)
+{
+    MultiPtr m(curl_multi_init());
+    if (!m || curl_multi_add_handle(m.get(), h) != CURLM_OK)
+        return CURLE_OUT_OF_MEMORY;
+    CURLcode vysledek = CURLE_OK;
+    for (;;) {
+        int bezi = 0;
+        if (curl_multi_perform(m.get(), &bezi) != CURLM_OK) {
+            vysledek = CURLE_RECV_ERROR;
+            break;
+        }
+        if (bezi == 0) {
+            int zbyva = 0;
+            while (CURLMsg *msg = curl_multi_info_read(m.get(), &zbyva))
+                if (msg->msg == CURLMSG_DONE)
+                    vysledek = msg->data.result;
+            break;
+        }
+        if (zrusit) {
+            preruseno = true;
+            vysledek = CURLE_ABORTED_BY_CALLBACK;
+            break;
+        }
+        curl_multi_poll(m.get(), nullptr, 0, kKrokMs, nullptr);
+    }
+    curl_multi_remove_handle(m.get(), h);
+    return vysledek;
+}
+
 // One request on its own connection. Telo is posted when Post is set; Hlavicky are extra
 // header lines "name:value". Only headers given here are sent besides Host (and
-// Content-Length for a post): no user agent, no Accept, no Expect.
+// Content-Length for a post): no user agent, no Accept, no Expect. An https address is
+// verified (peer and host name) against the system's store or the CA file of the settings.
+// Runs on any thread: it touches nothing but its arguments.
 Odpoved Proved(const NastaveniBrany &n, const std::string &url, bool Post, const std::string &Telo,
-               const std::vector<std::string> &Hlavicky, bool Keep)
+               const std::vector<std::string> &Hlavicky, bool Keep, const std::atomic<bool> &zrusit)
 {
     Odpoved o;
-    InitCurl();
+    if (n.Host.empty()) {
+        o.Chyba = "No valid gateway address";
+        return o;
+    }
     CurlPtr c(curl_easy_init());
     if (!c) {
         o.Chyba = "HTTP client not available";
@@ -92,19 +167,28 @@ Odpoved Proved(const NastaveniBrany &n, const std::string &url, bool Post, const
         }
     }
 
+    const long celkem = Post ? n.CasOdeslaniMs : n.CasStatusMs;
+    Prijem prijem{&o.Telo, n.MaxOdpoved};
     char chyba[CURL_ERROR_SIZE] = {};
     CURL *h = c.get();
     curl_easy_setopt(h, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http");
+    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, n.Tls ? "https" : "http");
     curl_easy_setopt(h, CURLOPT_HTTP_VERSION, CURL_HTTP_VERSION_1_1);
     curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(h, CURLOPT_NOPROXY, "*");
-    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, n.CasSpojeniMs);
-    curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, n.CasCelkemMs);
+    if (JeLoopback(n.Host))
+        curl_easy_setopt(h, CURLOPT_NOPROXY, "*");
+    if (n.Tls) {
+        curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
+        curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
+        if (!n.CaSoubor.empty())
+            curl_easy_setopt(h, CURLOPT_CAINFO, n.CaSoubor.c_str());
+    }
+    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, std::min(n.CasSpojeniMs, celkem));
+    curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, celkem);
     curl_easy_setopt(h, CURLOPT_FORBID_REUSE, Keep ? 0L : 1L);
     curl_easy_setopt(h, CURLOPT_HTTPHEADER, seznam.get());
     curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &PridejData);
-    curl_easy_setopt(h, CURLOPT_WRITEDATA, &o.Telo);
+    curl_easy_setopt(h, CURLOPT_WRITEDATA, &prijem);
     curl_easy_setopt(h, CURLOPT_ERRORBUFFER, chyba);
     if (Post) {
         curl_easy_setopt(h, CURLOPT_POST, 1L);
@@ -114,10 +198,15 @@ Odpoved Proved(const NastaveniBrany &n, const std::string &url, bool Post, const
         curl_easy_setopt(h, CURLOPT_HTTPGET, 1L);
     }
 
-    const CURLcode r = curl_easy_perform(h);
+    const CURLcode r = Spust(h, zrusit, o.Preruseno);
     if (r != CURLE_OK) {
         o.Telo.clear();
-        o.Chyba = chyba[0] ? std::string(chyba) : std::string(curl_easy_strerror(r));
+        if (o.Preruseno)
+            o.Chyba = "Cancelled";
+        else if (prijem.prilisDlouhe)
+            o.Chyba = "Answer longer than " + std::to_string(n.MaxOdpoved) + " bytes";
+        else
+            o.Chyba = chyba[0] ? std::string(chyba) : std::string(curl_easy_strerror(r));
         return o;
     }
     o.Provedeno = true;
@@ -187,11 +276,26 @@ bool VlastniPriloha(const std::string &Cesta, std::string &S)
 
 // ---- TMujJas --------------------------------------------------------------------------
 
-TMujJas::TMujJas(Session &s, Messages &m, NastaveniBrany n) : s_(s), m_(m), n_(std::move(n)) {}
+TMujJas::TMujJas(Session &s, Messages &m, NastaveniBrany n, Cekani *cekani)
+    : s_(s), m_(m), n_(std::move(n)), cekani_(cekani)
+{
+}
 
 std::string TMujJas::Zaklad() const
 {
-    return "http://" + n_.Host + ":" + std::to_string(n_.Port) + kKoren;
+    return std::string(n_.Tls ? "https://" : "http://") + n_.Host + ":" + std::to_string(n_.Port) + kKoren;
+}
+
+Odpoved TMujJas::Pozadavek(const std::string &url, bool Post, const std::string &Telo,
+                           const std::vector<std::string> &Hlavicky, bool Keep)
+{
+    InitCurl();
+    Odpoved o;
+    CekaniBezOkna bezOkna;
+    Cekani &cekani = cekani_ ? *cekani_ : bezOkna;
+    cekani.Cekej([&](const std::atomic<bool> &zrusit) { o = Proved(n_, url, Post, Telo, Hlavicky, Keep, zrusit); });
+    preruseno_ = o.Preruseno;
+    return o;
 }
 
 std::string TMujJas::DejPrikaz(int Typ)
@@ -259,7 +363,7 @@ std::string TMujJas::DejJSN(int) const
 
 bool TMujJas::DejStatus(bool Keep, bool Nahlas)
 {
-    const Odpoved o = Proved(n_, Zaklad() + DejPrikaz(0), false, {}, {}, Keep);
+    const Odpoved o = Pozadavek(Zaklad() + DejPrikaz(0), false, {}, {}, Keep);
     const std::string status = o.Provedeno ? o.Telo : std::string();
     const bool ok = status == "V1";
     if (!ok && Nahlas)
@@ -270,7 +374,7 @@ bool TMujJas::DejStatus(bool Keep, bool Nahlas)
 bool TMujJas::PosliPars(const std::string &Prikaz, const std::string &Parametry,
                         const std::string &JASON, bool)
 {
-    const Odpoved o = Proved(n_, Zaklad() + Prikaz, true, JASON, RadkyHlavicky(Parametry), false);
+    const Odpoved o = Pozadavek(Zaklad() + Prikaz, true, JASON, RadkyHlavicky(Parametry), false);
     std::string vysledek;
     if (o.Provedeno)
         vysledek = o.Telo.empty() ? std::to_string(o.Kod) : o.Telo;

@@ -1,27 +1,28 @@
 #pragma once
 // The client of the supplier's order gateway. Dealers in gateway mode (Firma MapiGroup 1)
-// post orders and quotes as JSON over HTTP instead of mailing them; the gateway delivers
+// post orders and quotes as JSON over HTTP(S) instead of mailing them; the gateway delivers
 // them and answers to the dealer's own address. Every request is synchronous and uses
 // its own HTTP connection, released before the call returns.
+//
+// The address, TLS, time-outs and answer limit come from NastaveniBrany ([Brana] of the
+// configuration file). While a request runs, a Cekani shows the wait and lets the dealer
+// end it; an ended request is a failed one.
 //
 // One TMujJas serves the quote and the order form (through the functions they are given).
 // Its text fields keep the last message, already base64-encoded, so that DejJSN can be
 // rebuilt from them.
+#include "partners/NastaveniBrany.h"
+
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace qmr {
 
+class Cekani;
 class Messages;
+struct OdpovedBrany;
 struct Session;
-
-// Where the gateway lives and how long a request may take. Only the time-outs are meant
-// to change (tests use a local server and short time-outs).
-struct NastaveniBrany {
-    std::string Host = "brana.quilmar.pl";
-    int Port = 5001;
-    long CasSpojeniMs = 10000; // connecting
-    long CasCelkemMs = 90000;  // the whole exchange, connecting included
-};
 
 class TMujJas {
 public:
@@ -36,7 +37,8 @@ public:
     static constexpr const char *kSpatnaAdresa = "Niezrozumiały adres ";
     static constexpr const char *kNepredano = "Nie udało się przekazać wiadomości!";
 
-    TMujJas(Session &s, Messages &m, NastaveniBrany n = {});
+    // cekani shows the wait of every request; null: the request runs on the calling thread.
+    TMujJas(Session &s, Messages &m, NastaveniBrany n = {}, Cekani *cekani = nullptr);
 
     // "/ORDER" for 2, "/OFFER" for 3, "/STATUS" otherwise.
     static std::string DejPrikaz(int Typ);
@@ -67,8 +69,11 @@ public:
                    const std::string &Priloha2, const std::string &NazevRysu, int TypZakazky);
 
     const NastaveniBrany &Nastaveni() const { return n_; }
-    // "http://host:port" + kKoren.
+    void Nastav(NastaveniBrany n) { n_ = std::move(n); }
+    // "http://host:port" (or "https://") + kKoren.
     std::string Zaklad() const;
+    // The dealer ended the last request (it failed, and was reported as failed).
+    bool Preruseno() const { return preruseno_; }
 
     // The message last prepared by PosliNeco.
     std::string pAdresat;
@@ -84,9 +89,15 @@ public:
     std::string pObsahPotvr;
 
 private:
+    // One request through the wait (Cancel included); notes whether the dealer ended it.
+    OdpovedBrany Pozadavek(const std::string &url, bool Post, const std::string &Telo,
+                             const std::vector<std::string> &Hlavicky, bool Keep);
+
     Session &s_;
     Messages &m_;
     NastaveniBrany n_;
+    Cekani *cekani_;
+    bool preruseno_ = false;
 };
 
 } // namespace qmr

@@ -515,6 +515,24 @@ TEST(ObjedTest, GatewayMode)
     }
 }
 
+// The dealer ended the status request: the whole send ends there (no question, no post).
+TEST(ObjedTest, GatewayStatusCancelledEndsTheSend)
+{
+    Form f(Vypln());
+    f.s.Firma.Data.MapiGroup = 1;
+    int posli = 0;
+    f.akce.Status = [] { return false; };
+    f.akce.Preruseno = [] { return true; };
+    f.akce.Posli = [&](const ZpravaBrany &) { return ++posli, true; };
+    TObjed o = f.Otevri();
+    o.NastavCislo("Z-40");
+    o.MailClick();
+    EXPECT_EQ(posli, 0);
+    EXPECT_TRUE(f.m.empty());
+    EXPECT_FALSE(o.OznameniViditelne());
+    EXPECT_TRUE(o.Radky2Viditelny());
+}
+
 TEST(ObjedTest, ManualModeSavesTheJobFileForSending)
 {
     {

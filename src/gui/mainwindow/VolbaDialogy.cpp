@@ -3,7 +3,6 @@
 #include "core/Messages.h"
 #include "documents/UNabidka.h"
 #include "documents/UObjed.h"
-#include "transmission/UJason.h"
 #include "gui/admin/UAboutView.h"
 #include "gui/admin/UHesloView.h"
 #include "gui/admin/UKoefView.h"
@@ -26,6 +25,7 @@
 #include "gui/dialogs/options/RozmerView.h"
 #include "gui/partners/PartneriViews.h"
 #include "gui/pricing/UCenyDefView.h"
+#include "gui/transmission/BranaFormulare.h"
 
 #include <QPointer>
 #include <memory>
@@ -78,33 +78,24 @@ VolbaDialogy StandardniDialogy(Session &s, Messages &m, Tiskarna &tisk, const Pi
         return SpustPrekryv(s, m, sklo, okno) == kVysledekOK ? IDOK : IDCANCEL;
     };
     // The quote: printed through the printer dialog, mailed, or sent to the gateway.
-    auto brana = std::make_shared<TMujJas>(s, m);
-    d.Nabidka = [&s, &m, &tisk, &obrazky, &hodiny, posta, brana, okno] {
+    d.Nabidka = [&s, &m, &tisk, &obrazky, &hodiny, posta, okno] {
         NabidkaAkce akce;
         const auto *qt = dynamic_cast<const QtPictureStore *>(&obrazky);
         akce.Tisk = [&s, &m, &tisk, qt, &hodiny, okno](const DataNabidky &data) {
             TiskniNabidku(s, m, tisk, qt, hodiny, data, {false, {}, okno});
         };
-        akce.Status = [brana] { return brana->DejStatus(false, true); };
-        akce.Posli = [brana](const ZpravaBrany &z) {
-            return brana->PosliNeco(z.Typ, z.Adresat, z.Predmet, z.Obsah, z.PredmetPotvr, z.ObsahPotvr, z.Priloha,
-                                    z.Priloha2, z.NazevRysu, z.TypZakazky);
-        };
+        PripojBranu(akce, s, m, okno);
         return SpustNabidku(s, m, hodiny, *posta, &tisk, std::move(akce), okno, qt) == kVysledekOK ? IDOK : IDCANCEL;
     };
     // The order: printed through the printer dialog, mailed with the job file, or sent to
     // the gateway.
-    d.Objednavka = [&s, &m, &tisk, &obrazky, &hodiny, posta, brana, okno] {
+    d.Objednavka = [&s, &m, &tisk, &obrazky, &hodiny, posta, okno] {
         ObjedAkce akce;
         const auto *qt = dynamic_cast<const QtPictureStore *>(&obrazky);
         akce.Tisk = [&s, &m, &tisk, qt, &hodiny, okno](const DataObjednavky &data) {
             TiskniObjednavku(s, m, tisk, qt, hodiny, data, {false, {}, okno});
         };
-        akce.Status = [brana] { return brana->DejStatus(false, true); };
-        akce.Posli = [brana](const ZpravaBrany &z) {
-            return brana->PosliNeco(z.Typ, z.Adresat, z.Predmet, z.Obsah, z.PredmetPotvr, z.ObsahPotvr, z.Priloha,
-                                    z.Priloha2, z.NazevRysu, z.TypZakazky);
-        };
+        PripojBranu(akce, s, m, okno);
         return SpustObjednavku(s, m, hodiny, *posta, &tisk, std::move(akce), okno, qt) == kVysledekOK ? IDOK : IDCANCEL;
     };
     d.Heslo = [&s, okno] { return Vysledek(HesloView::Over(s, okno)); };

@@ -168,6 +168,23 @@ JejichDefView::JejichDefView(TJejichDef &v, QWidget *parent) : QDialog(parent), 
     }
     svisle->addWidget(mapi_);
 
+    auto *radekAdresy = new QHBoxLayout;
+    popisekAdresy_ = NovyPopisek(TJejichDef::kAdresaBrany, this);
+    adresa_ = new QLineEdit(QStr(v.AdresaBrany()), this);
+    adresa_->setObjectName(QStringLiteral("jAdresaBrany"));
+    adresa_->setPlaceholderText(QStringLiteral("https://serwer:5001"));
+    popisekAdresy_->setBuddy(adresa_);
+    // The row keeps its place while hidden: the dialog's size is fixed at creation.
+    for (QWidget *w : {static_cast<QWidget *>(popisekAdresy_), static_cast<QWidget *>(adresa_)}) {
+        QSizePolicy p = w->sizePolicy();
+        p.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(p);
+    }
+    radekAdresy->addWidget(popisekAdresy_);
+    radekAdresy->addWidget(adresa_, 1);
+    svisle->addLayout(radekAdresy);
+    connect(adresa_, &QLineEdit::textEdited, this, [this](const QString &t) { v_.NastavAdresuBrany(StdStr(t)); });
+
     label14_ = NovyPopisek(v.Label14(), this);
     label14_->setObjectName(QStringLiteral("Label14"));
     svisle->addWidget(label14_);
@@ -219,6 +236,10 @@ void JejichDefView::Obnov()
         polozky_[i]->setChecked(static_cast<int>(i) == g.Index);
         polozky_[i]->setAutoExclusive(true);
     }
+    popisekAdresy_->setVisible(v_.AdresaBranyViditelna());
+    adresa_->setVisible(v_.AdresaBranyViditelna());
+    if (adresa_->text() != QStr(v_.AdresaBrany()))
+        adresa_->setText(QStr(v_.AdresaBrany()));
 }
 
 // ---- VKFirmyView --------------------------------------------------------------------

@@ -77,6 +77,9 @@ public:
     QLabel *Label14() const { return label14_; }
     QGroupBox *MapiGroup() const { return mapi_; }
     QRadioButton *Polozka(int i) const { return polozky_[i]; }
+    // The gateway's address with its label, shown with the gateway item.
+    QLineEdit *AdresaBrany() const { return adresa_; }
+    QLabel *PopisekAdresy() const { return popisekAdresy_; }
     QPushButton *OKButton() const { return ok_; }
     QPushButton *EscButton() const { return esc_; }
     void Obnov();
@@ -90,6 +93,8 @@ private:
     QLabel *label14_ = nullptr;
     QGroupBox *mapi_ = nullptr;
     std::vector<QRadioButton *> polozky_;
+    QLabel *popisekAdresy_ = nullptr;
+    QLineEdit *adresa_ = nullptr;
     QPushButton *ok_ = nullptr;
     QPushButton *esc_ = nullptr;
     QMetaObject::Connection fokus_;

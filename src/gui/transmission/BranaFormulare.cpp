@@ -1,0 +1,28 @@
+#include "gui/transmission/BranaFormulare.h"
+
+#include "documents/FormularZaklad.h"
+#include "gui/transmission/CekaniView.h"
+#include "partners/NastaveniBrany.h"
+#include "transmission/UJason.h"
+
+#include <memory>
+
+namespace qmr {
+
+void PripojBranu(AkceFormulare &akce, Session &s, Messages &m, QWidget *okno)
+{
+    auto cekani = std::make_shared<QtCekani>(okno);
+    auto brana = std::make_shared<TMujJas>(s, m, NastaveniBrany{}, cekani.get());
+    akce.Status = [&s, brana, cekani] {
+        brana->Nastav(NactiNastaveniBrany(s));
+        return brana->DejStatus(false, true);
+    };
+    akce.Posli = [&s, brana, cekani](const ZpravaBrany &z) {
+        brana->Nastav(NactiNastaveniBrany(s));
+        return brana->PosliNeco(z.Typ, z.Adresat, z.Predmet, z.Obsah, z.PredmetPotvr, z.ObsahPotvr, z.Priloha,
+                                z.Priloha2, z.NazevRysu, z.TypZakazky);
+    };
+    akce.Preruseno = [brana] { return brana->Preruseno(); };
+}
+
+} // namespace qmr
