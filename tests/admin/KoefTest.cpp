@@ -298,7 +298,7 @@ TEST_F(DemoKoef, SessionSeesTheNewPricesAtOnce)
     EXPECT_EQ(d.SCena, 495);
 }
 
-TEST_F(DemoKoef, FailedWriteKeepsTheFileAndStopsTheRun)
+TEST_F(DemoKoef, FailedWriteKeepsTheWholeCatalogueAndStopsTheRun)
 {
     const auto pred = bajty();
     TFKoef t(s, zpravy);
@@ -316,19 +316,37 @@ TEST_F(DemoKoef, FailedWriteKeepsTheFileAndStopsTheRun)
     ASSERT_EQ(zpravy.count(), 1u);
     EXPECT_EQ(zpravy.last().caption, kCommandErrorCaption);
     EXPECT_NE(zpravy.last().text.find("disk full"), std::string::npos) << zpravy.last().text;
-    const auto po = bajty();
-    EXPECT_NE(po.at("Barvy.qmr"), pred.at("Barvy.qmr"));
-    EXPECT_NE(po.at("Doplnky.qmr"), pred.at("Doplnky.qmr"));
-    // The failed file and the ones after it are as they were (and stay so when the tool goes away).
-    EXPECT_EQ(po.at("Mrizky.qmr"), pred.at("Mrizky.qmr"));
-    EXPECT_EQ(po.at("Vitraze.qmr"), pred.at("Vitraze.qmr"));
-    EXPECT_EQ(po.at("Vyplne.qmr"), pred.at("Vyplne.qmr"));
-    // No second run over half-recalculated files.
-    EXPECT_TRUE(t.Prepocteno());
+    // Every file is as it was, the ones prepared before the failure too.
+    EXPECT_EQ(bajty(), pred);
+    EXPECT_FALSE(t.Prepocteno());
     EXPECT_FALSE(t.PreButtonPovoleny());
     EXPECT_TRUE(t.KonecButtonPovoleny());
     EXPECT_EQ(t.BarvaFormulare(), TFKoef::Barva::InfoBk);
     EXPECT_FALSE(t.StavPruhu().Viditelny);
+}
+
+TEST_F(DemoKoef, RestoreButtonPutsTheBackupBackAfterAQuestion)
+{
+    const auto pred = bajty();
+    {
+        TFKoef t(s, zpravy);
+        EXPECT_FALSE(t.ObnovButtonPovoleny()); // no backup yet
+    }
+    ASSERT_TRUE(spust("1,20000", kNa10));
+    ASSERT_NE(bajty(), pred);
+
+    TFKoef t(s, zpravy);
+    EXPECT_TRUE(t.ObnovButtonPovoleny());
+    zpravy.Answer(IDNO);
+    EXPECT_FALSE(t.ObnovButtonClick());
+    EXPECT_NE(bajty(), pred);
+    EXPECT_EQ(zpravy.last().text.rfind(TFKoef::kObnovDotaz, 0), 0u) << zpravy.last().text;
+
+    zpravy.Answer(IDYES);
+    EXPECT_TRUE(t.ObnovButtonClick());
+    EXPECT_EQ(bajty(), pred);
+    EXPECT_TRUE(t.Prepocteno()); // the caller re-reads the catalogue
+    EXPECT_EQ(zpravy.last().text.rfind(TFKoef::kObnoveno, 0), 0u) << zpravy.last().text;
 }
 
 // ---- Keys the tool has no rule for, on small fixtures --------------------------------------

@@ -15,6 +15,11 @@ QStringList XdgMailClient::Argumenty(const ZpravaMailu &Zprava, const QString &P
                   QStringLiteral("--body"), QString::fromStdString(Zprava.Obsah)};
     if (!Priloha.isEmpty())
         a << QStringLiteral("--attach") << Priloha;
+    for (const std::string &dalsi : Zprava.DalsiPrilohy) {
+        const std::string f = QtPictureStore::Najdi(dalsi);
+        if (!f.empty())
+            a << QStringLiteral("--attach") << QString::fromStdString(f);
+    }
     a << QString::fromStdString(Zprava.Adresat);
     return a;
 }

@@ -20,7 +20,8 @@ public:
     // client configured). An attachment that does not exist (its case ignored) is left out.
     bool Posli(const ZpravaMailu &Zprava) override;
 
-    // The arguments for a message whose attachment has been found (Priloha empty: none).
+    // The arguments for a message whose attachment has been found (Priloha empty: none);
+    // the further attachments that exist follow it.
     static QStringList Argumenty(const ZpravaMailu &Zprava, const QString &Priloha);
 
 private:

@@ -50,6 +50,7 @@ QVBoxLayout *FormularView::Zacni()
     nast->addSeparator();
     nastavTisk_ = nast->addAction(QStr(TFormular::kMenuNastavTisk));
     tiskni_ = nast->addAction(QStr(TFormular::kMenuTiskni));
+    nahledMenu_ = nast->addAction(QStr(TFormular::kMenuNahled));
     l->setMenuBar(menu);
     return l;
 }
@@ -154,6 +155,8 @@ QPushButton *FormularView::RadekPodpisu(QVBoxLayout *l, const char *navic, const
     p->addStretch();
     tisk_ = new QPushButton(QStr(TFormular::kTiskButton), this);
     tisk_->setObjectName(QStringLiteral("TiskButton"));
+    nahled_ = new QPushButton(QStr(TFormular::kNahledButton), this);
+    nahled_->setObjectName(QStringLiteral("NahledButton"));
     mail_ = new QPushButton(this);
     mail_->setObjectName(QStringLiteral("MailButton"));
     QPushButton *dalsi = nullptr;
@@ -163,10 +166,10 @@ QPushButton *FormularView::RadekPodpisu(QVBoxLayout *l, const char *navic, const
     }
     konec_ = new QPushButton(QStr(TFormular::kKonecButton), this);
     konec_->setObjectName(QStringLiteral("KonecButton"));
-    cile_ = {{tisk_, CilFokusu::Tisk}, {mail_, CilFokusu::Mail}};
+    cile_ = {{tisk_, CilFokusu::Tisk}, {nahled_, CilFokusu::Tisk}, {mail_, CilFokusu::Mail}};
     if (dalsi)
         cile_.emplace_back(dalsi, navicCil);
-    for (QPushButton *b : {tisk_, mail_, dalsi, konec_}) {
+    for (QPushButton *b : {tisk_, nahled_, mail_, dalsi, konec_}) {
         if (!b)
             continue;
         // A click leaves the focus where it is: the button runs the field's exit itself.
@@ -222,6 +225,7 @@ void FormularView::Dokonci()
     // Commands go through plain functions: captured member-function pointers trip the
     // sanitizer when Qt calls the lambda.
     connect(tisk_, &QPushButton::clicked, this, Tlacitko(CilFokusu::Tisk, [this] { d_.TiskClick(); }));
+    connect(nahled_, &QPushButton::clicked, this, Tlacitko(CilFokusu::Tisk, [this] { d_.NahledClick(); }));
     connect(mail_, &QPushButton::clicked, this, Tlacitko(CilFokusu::Mail, [this] { d_.MailClick(); }));
     connect(konec_, &QPushButton::clicked, this, [this] {
         if (PredAkci(CilFokusu::Jinam))
@@ -232,6 +236,7 @@ void FormularView::Dokonci()
     connect(definiceDod_, &QAction::triggered, this, Prikaz([this] { d_.DefiniceDodClick(); }));
     connect(nastavTisk_, &QAction::triggered, this, Prikaz([this] { d_.NastavTiskClick(); }));
     connect(tiskni_, &QAction::triggered, this, Prikaz([this] { d_.TiskClick(); }));
+    connect(nahledMenu_, &QAction::triggered, this, Prikaz([this] { d_.NahledClick(); }));
 
     d_.Prekresli = [this] {
         Obnov();

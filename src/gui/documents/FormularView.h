@@ -52,6 +52,7 @@ public:
     QLineEdit *Podpis() const { return podpis_; }
     QLabel *Oznameni() const { return oznameni_; }
     QPushButton *TiskButton() const { return tisk_; }
+    QPushButton *NahledButton() const { return nahled_; }
     QPushButton *MailButton() const { return mail_; }
     QPushButton *KonecButton() const { return konec_; }
     QAction *DefiniceCen() const { return definiceCen_; }
@@ -120,6 +121,7 @@ private:
     QLineEdit *podpis_ = nullptr;
     QLabel *oznameni_ = nullptr;
     QPushButton *tisk_ = nullptr;
+    QPushButton *nahled_ = nullptr;
     QPushButton *mail_ = nullptr;
     QPushButton *konec_ = nullptr;
     QAction *definiceCen_ = nullptr;
@@ -127,6 +129,7 @@ private:
     QAction *definiceDod_ = nullptr;
     QAction *nastavTisk_ = nullptr;
     QAction *tiskni_ = nullptr;
+    QAction *nahledMenu_ = nullptr;
     std::vector<std::pair<const QWidget *, CilFokusu>> cile_; // buttons that demand the number
     bool vExitu_ = false;   // an exit handler or command is running
     bool zavreno_ = false;

@@ -85,6 +85,12 @@ VolbaDialogy StandardniDialogy(Session &s, Messages &m, Tiskarna &tisk, const Pi
         akce.Tisk = [&s, &m, &tisk, qt, &hodiny, okno](const DataNabidky &data) {
             TiskniNabidku(s, m, tisk, qt, hodiny, data, {false, {}, okno});
         };
+        akce.Nahled = [&s, &m, &tisk, qt, &hodiny, okno](const DataNabidky &data) {
+            TiskniNabidku(s, m, tisk, qt, hodiny, data, {false, {}, okno, true});
+        };
+        akce.Pdf = [&s, &m, qt, &hodiny](const DataNabidky &data) {
+            return UlozNabidkuPdf(s, m, qt, hodiny, data, SlozkaNabidek());
+        };
         akce.Status = [brana] { return brana->DejStatus(false, true); };
         akce.Posli = [brana](const ZpravaBrany &z) {
             return brana->PosliNeco(z.Typ, z.Adresat, z.Predmet, z.Obsah, z.PredmetPotvr, z.ObsahPotvr, z.Priloha,
@@ -99,6 +105,9 @@ VolbaDialogy StandardniDialogy(Session &s, Messages &m, Tiskarna &tisk, const Pi
         const auto *qt = dynamic_cast<const QtPictureStore *>(&obrazky);
         akce.Tisk = [&s, &m, &tisk, qt, &hodiny, okno](const DataObjednavky &data) {
             TiskniObjednavku(s, m, tisk, qt, hodiny, data, {false, {}, okno});
+        };
+        akce.Nahled = [&s, &m, &tisk, qt, &hodiny, okno](const DataObjednavky &data) {
+            TiskniObjednavku(s, m, tisk, qt, hodiny, data, {false, {}, okno, true});
         };
         akce.Status = [brana] { return brana->DejStatus(false, true); };
         akce.Posli = [brana](const ZpravaBrany &z) {
