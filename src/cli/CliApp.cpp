@@ -73,6 +73,7 @@ int RunCli(const std::vector<std::string> &args, std::ostream &out, std::ostream
     app.add_flag("--version", verze, "print the version and exit");
     app.add_option("--root", k.root, "the program folder that holds DATA/ (default: the executable's folder)")
         ->type_name("DIR")
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast)
         ->each([&k](const std::string &) { k.maRoot = true; });
 
     std::vector<Prikaz> registrovane;

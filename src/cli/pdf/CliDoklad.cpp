@@ -10,6 +10,7 @@
 
 #include <QGuiApplication>
 
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <ostream>
@@ -27,6 +28,14 @@ struct VolbyDokladu {
     bool prosta = false, plna = false;
 };
 
+// Qt's own notices (a missing XDG_RUNTIME_DIR and the like) would only clutter the
+// command's standard error; its errors still go there.
+void JenChybyQt(QtMsgType typ, const QMessageLogContext &, const QString &text)
+{
+    if (typ == QtCriticalMsg || typ == QtFatalMsg)
+        std::fprintf(stderr, "%s: %s\n", kProgramName, qPrintable(text));
+}
+
 // Qt GUI for the painter and the fonts, on the offscreen platform: no display needed.
 // An application the process already has is used as it is.
 class QtBezDispleje {
@@ -36,13 +45,24 @@ public:
         if (QCoreApplication::instance())
             return;
         qputenv("QT_QPA_PLATFORM", "offscreen");
+        predchozi_ = qInstallMessageHandler(JenChybyQt);
         app_ = std::make_unique<QGuiApplication>(argc_, argv_);
     }
+    ~QtBezDispleje()
+    {
+        if (app_) {
+            app_.reset();
+            qInstallMessageHandler(predchozi_);
+        }
+    }
+    QtBezDispleje(const QtBezDispleje &) = delete;
+    QtBezDispleje &operator=(const QtBezDispleje &) = delete;
 
 private:
     int argc_ = 1;
     char jmeno_[12] = "quilmar-cli";
     char *argv_[2] = {jmeno_, nullptr};
+    QtMessageHandler predchozi_ = nullptr;
     std::unique_ptr<QGuiApplication> app_;
 };
 
