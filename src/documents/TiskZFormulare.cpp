@@ -13,9 +13,16 @@ public:
     bool Posli(const ZpravaMailu &) override { return false; }
 };
 
-// The fields both forms have, typed as the dealer would.
-template <class Formular> void Vypln(Formular &f, const PoleFormulare &p)
+// Creates the form, types the values (Vlastni: the form's own fields; false when the
+// form keeps the focus there), leaves the number towards the print button and prints.
+template <class Formular, class Akce, class Data, class VlastniPole>
+std::optional<Data> Vytiskni(Session &s, Messages &m, const Clock &h, const PoleFormulare &p, VlastniPole Vlastni)
 {
+    ZadnaPosta posta;
+    std::optional<Data> data;
+    Akce akce;
+    akce.Tisk = [&data](const Data &d) { data = d; };
+    Formular f(s, m, h, posta, std::move(akce));
     if (p.Cislo)
         f.NastavCislo(*p.Cislo);
     if (p.Podpis)
@@ -26,47 +33,34 @@ template <class Formular> void Vypln(Formular &f, const PoleFormulare &p)
         f.DopravaClick(*p.Doprava);
     if (p.Termin)
         f.NastavTermin(*p.Termin, true);
+    if (!Vlastni(f) || f.CisloExit(CilFokusu::Tisk))
+        return std::nullopt;
+    f.TiskClick();
+    f.Zavri();
+    return data;
 }
 
 } // namespace
 
 std::optional<DataNabidky> TiskNabidkyZFormulare(Session &s, Messages &m, const Clock &h, const PoleFormulare &p)
 {
-    ZadnaPosta posta;
-    std::optional<DataNabidky> data;
-    NabidkaAkce akce;
-    akce.Tisk = [&data](const DataNabidky &d) { data = d; };
-    TNabidka f(s, m, h, posta, std::move(akce));
-    Vypln(f, p);
-    if (p.Platnost)
-        f.NastavPlatnost(*p.Platnost);
-    if (p.Verze)
-        f.VerzeClick(*p.Verze);
-    if (p.Termin)
-        f.TerminExit();
-    if (f.CisloExit(CilFokusu::Tisk))
-        return std::nullopt;
-    f.TiskClick();
-    f.Zavri();
-    return data;
+    return Vytiskni<TNabidka, NabidkaAkce, DataNabidky>(s, m, h, p, [&p](TNabidka &f) {
+        if (p.Platnost)
+            f.NastavPlatnost(*p.Platnost);
+        if (p.Verze)
+            f.VerzeClick(*p.Verze);
+        // Out of range only warns.
+        if (p.Termin)
+            f.TerminExit();
+        return true;
+    });
 }
 
 std::optional<DataObjednavky> TiskObjednavkyZFormulare(Session &s, Messages &m, const Clock &h,
                                                        const PoleFormulare &p)
 {
-    ZadnaPosta posta;
-    std::optional<DataObjednavky> data;
-    ObjedAkce akce;
-    akce.Tisk = [&data](const DataObjednavky &d) { data = d; };
-    TObjed f(s, m, h, posta, std::move(akce));
-    Vypln(f, p);
-    if (p.Termin && f.TerminExit())
-        return std::nullopt;
-    if (f.CisloExit(CilFokusu::Tisk))
-        return std::nullopt;
-    f.TiskClick();
-    f.Zavri();
-    return data;
+    return Vytiskni<TObjed, ObjedAkce, DataObjednavky>(s, m, h, p,
+                                                       [&p](TObjed &f) { return !p.Termin || !f.TerminExit(); });
 }
 
 } // namespace qmr

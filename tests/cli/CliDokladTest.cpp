@@ -13,6 +13,7 @@
 #include "support/FakeClock.h"
 #include "support/FakeMailClient.h"
 #include "support/FakeMessages.h"
+#include "support/Shell.h"
 #include "support/TestPaths.h"
 
 #include <gtest/gtest.h>
@@ -32,19 +33,7 @@ namespace {
 namespace fs = std::filesystem;
 using qmr::cli::RunCli;
 
-// Standard output and exit status of a shell command.
-std::pair<std::string, int> Shell(const std::string &prikaz)
-{
-    std::string out;
-    FILE *p = popen(prikaz.c_str(), "r");
-    if (!p)
-        return {out, -1};
-    char buf[4096];
-    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;)
-        out.append(buf, n);
-    const int st = pclose(p);
-    return {out, WIFEXITED(st) ? WEXITSTATUS(st) : -1};
-}
+using qmrtest::Shell;
 
 // Runs of blanks and line breaks as one blank.
 std::string Slouceny(const std::string &t)
