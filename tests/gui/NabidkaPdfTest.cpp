@@ -2,6 +2,7 @@
 // first on PATH, and the print preview of both forms over the same page.
 #include "FormularViewFixture.h"
 #include "GuiTestApp.h"
+#include "XdgSkript.h"
 
 #include "core/IniFile.h"
 #include "documents/TiskTestData.h"
@@ -50,7 +51,8 @@ private:
     QByteArray puvodni_;
 };
 
-// The demonstration job opened with its drawing, mailed in mode 0 through xdg-email.
+// The demonstration job opened with its drawing, mailed in mode 0 through xdg-email (a
+// script first on PATH).
 class NabidkaPdf : public ::testing::Test {
 protected:
     void SetUp() override
@@ -64,20 +66,13 @@ protected:
         tisktest::Prodejce(s.Firma.Data);
         s.Firma.Data.MapiGroup = 0;
 
-        const std::string args = dir.file("args");
-        const std::string skript = dir.write("bin/xdg-email", "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\0' \"$a\"; "
-                                                              "done > '" + args + "'\nexit 0\n");
-        fs::permissions(skript, fs::perms::owner_all);
+        xdgtest::Skript(dir, 0);
     }
 
+    // The files xdg-email was given to attach.
     QStringList Argumenty() const
     {
-        QFile f(QString::fromStdString(dir.file("args")));
-        if (!f.open(QIODevice::ReadOnly))
-            return {};
-        QStringList l = QString::fromUtf8(f.readAll()).split(QChar(0));
-        if (!l.isEmpty() && l.back().isEmpty())
-            l.pop_back();
+        const QStringList l = xdgtest::Argumenty(dir);
         QStringList prilohy;
         for (qsizetype i = 0; i + 1 < l.size(); ++i)
             if (l[i] == QStringLiteral("--attach"))
@@ -89,7 +84,7 @@ protected:
     void Posli(bool prilozit)
     {
         fs::remove(dir.file("args"));
-        const CestaNapred cesta(dir.file("bin"));
+        const CestaNapred cesta(dir.path().string());
         XdgMailClient posta;
         NabidkaAkce akce;
         akce.Pdf = [&](const DataNabidky &d) { return UlozNabidkuPdf(s, zpravy, &obrazky, hodiny, d, pdfSlozka()); };

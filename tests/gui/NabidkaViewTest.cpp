@@ -2,6 +2,7 @@
 // the number demanded on the way to the mail button, Escape; and the xdg-email hand-over.
 #include "FormularViewFixture.h"
 #include "GuiTestApp.h"
+#include "XdgSkript.h"
 
 #include "core/DateCore.h"
 #include "documents/UNabidka.h"
@@ -155,27 +156,8 @@ TEST(NabidkaView, GatewayNoticeStandsOverTheLinesWhileTheRequestRuns)
 
 // ---- xdg-email --------------------------------------------------------------------------
 
-// A script in place of xdg-email that writes its arguments, one per NUL-ended item, and
-// exits with the given code.
-std::string Skript(const qmrtest::TempDir &dir, int kod)
-{
-    const std::string args = dir.file("args");
-    const std::string cesta = dir.write("xdg-email", "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\0' \"$a\"; done > '" +
-                                                         args + "'\nexit " + std::to_string(kod) + "\n");
-    std::filesystem::permissions(cesta, std::filesystem::perms::owner_all);
-    return cesta;
-}
-
-QStringList Argumenty(const qmrtest::TempDir &dir)
-{
-    QFile f(QString::fromStdString(dir.file("args")));
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    QStringList l = QString::fromUtf8(f.readAll()).split(QChar(0));
-    if (!l.isEmpty() && l.back().isEmpty())
-        l.pop_back();
-    return l;
-}
+using xdgtest::Argumenty;
+using xdgtest::Skript;
 
 TEST(XdgMailClient, HandsOverTheArgumentsAndReportsItsExitCode)
 {
