@@ -198,6 +198,8 @@ TEST(NahledFormulare, ThePreviewButtonOfBothFormsReachesThePreviewWithTheFormsDa
         NabidkaView v(f, nullptr);
         v.show();
         EXPECT_EQ(v.NahledButton()->text(), QString::fromUtf8("&Podgląd"));
+        if (const char *slozka = std::getenv("QUILMAR_SHOTS"))
+            v.grab().save(QString::fromUtf8(slozka) + "/formular-nabidky.png");
         v.Cislo()->setText(QStringLiteral("N-5"));
         f.NastavCislo("N-5");
         v.NahledButton()->click();
