@@ -1,7 +1,9 @@
 // Opening and pricing saved jobs on the large generated catalogue: one job read, described
 // and priced in a warm session (NactiData + Nazvi + Ocen, the parsed files reused), the
 // same through the command line's per-file path (a fresh session each time), and a folder
-// of 1,000 job files priced by `quilmar-cli price`, in process and as the real binary.
+// of 1,000 job files priced by `quilmar-cli price`, in process and as the real binary; the
+// price recalculation of the large catalogue and `quilmar-cli quote --pdf` for one job.
+#include "admin/PrepocetKatalogu.h"
 #include "cli/CliPrice.h"
 #include "core/Clock.h"
 #include "core/Session.h"
@@ -165,10 +167,46 @@ void BM_CliPrice1000_Binary(benchmark::State &state)
     state.counters["files"] = kZakazek;
 }
 
+// The price recalculation of the whole large catalogue: backup, preparation and the
+// putting in place of every file (target under 1 s).
+void BM_PrepoctiKatalog_Large(benchmark::State &state)
+{
+    const std::string data = gVelky->Koren() + "DATA/";
+    for (auto _ : state) {
+        const std::string zaloha = PrepoctiKatalog(data, kKoefJedna, kNa1);
+        state.PauseTiming();
+        std::error_code ec;
+        fs::remove_all(zaloha, ec);
+        state.ResumeTiming();
+    }
+}
+
+// `quilmar-cli quote --pdf` for the demonstration job as the real binary, start-up
+// included (target under 300 ms wall).
+void BM_CliQuotePdf_Binary(benchmark::State &state)
+{
+    if (!fs::exists(fs::path(QMR_PROGRAM_DIR) / "DATA" / "vyplne.qmr")) {
+        state.SkipWithError("the demo catalogue is not built");
+        return;
+    }
+    const std::string pdf = (fs::temp_directory_path() / "qmr-bench-quote.pdf").string();
+    const std::string prikaz = Uvozovky(QMR_CLI_PATH) + " quote " +
+                               Uvozovky(std::string(QMR_SOURCE_DIR) + "/tools/demo-jobs/demo.qms") + " --pdf " +
+                               Uvozovky(pdf) + " --root " + Uvozovky(QMR_PROGRAM_DIR);
+    for (auto _ : state) {
+        if (std::system(prikaz.c_str()) != 0)
+            state.SkipWithError("quilmar-cli quote failed");
+    }
+    std::error_code ec;
+    fs::remove(pdf, ec);
+}
+
 BENCHMARK(BM_NactiDataNazviOcen_Large)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_JobPricer_Large)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_CliPrice1000_InProcess)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(BM_CliPrice1000_Binary)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PrepoctiKatalog_Large)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_CliQuotePdf_Binary)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true);
 
 using Reporter = qmrbench::MedianReporter;
 
@@ -204,5 +242,7 @@ int main(int argc, char **argv)
     vypis("BM_JobPricer_Large", "one file through the command line's path, median", 1e3, "ms");
     vypis("BM_CliPrice1000_InProcess", "1,000 files, price function, median (target < 2 s)", 1.0, "s");
     vypis("BM_CliPrice1000_Binary", "1,000 files, quilmar-cli binary, median (target < 2 s)", 1.0, "s");
+    vypis("BM_PrepoctiKatalog_Large", "price recalculation of the catalogue, median (target < 1 s)", 1.0, "s");
+    vypis("BM_CliQuotePdf_Binary", "quilmar-cli quote --pdf, one job, wall, median (target < 300 ms)", 1e3, "ms");
     return 0;
 }

@@ -6,6 +6,7 @@ pkgs=(
   qt6-base-dev qt6-base-dev-tools libqt6svg6 libgl-dev
   libcurl4-openssl-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev libcpp-httplib-dev
+  libcli11-dev
   xvfb xauth x11-apps imagemagick xdg-utils poppler-utils python3 python3-dateutil
   fonts-dejavu-core
   qt6-translations-l10n

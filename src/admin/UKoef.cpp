@@ -1,5 +1,7 @@
 #include "admin/UKoef.h"
 
+#include "admin/PrepocetKatalogu.h"
+
 #include "catalogues/CatalogueKeys.h"
 #include "catalogues/Katalog.h"
 #include "core/Funkce.h"
@@ -8,12 +10,15 @@
 
 #include <algorithm>
 #include <climits>
+#include <filesystem>
 #include <map>
 #include <set>
 #include <string_view>
 #include <vector>
 
 namespace qmr {
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -363,6 +368,35 @@ void PrepoctiSoubor(const std::string &Cesta, const std::string &Nazev, Koeficie
 
 // ---- The dialog ------------------------------------------------------------------------------
 
+void TFKoef::ObnovKatalog()
+{
+    // The session's copies of the files notice the new content at once.
+    for (const char *nazev : kSoubory)
+        Katalog(s_, nazev).Refresh();
+}
+
+bool TFKoef::ObnovButtonPovoleny() const { return !probiha_ && !PosledniZaloha(s_.apData).empty(); }
+
+bool TFKoef::ObnovButtonClick()
+{
+    if (probiha_)
+        return false;
+    const std::string zaloha = PosledniZaloha(s_.apData);
+    if (zaloha.empty())
+        return false;
+    const std::string jmeno = fs::path(zaloha).parent_path().filename().string();
+    if (!m_.AnoNe(kQuilmar, kObnovDotaz + jmeno + "?"))
+        return false;
+    const bool ok = RunCommand(m_, [&] {
+        ObnovZalohu(s_.apData, {hook_, umisteni_});
+        prepocteno_ = true;
+        ObnovKatalog();
+    });
+    if (ok)
+        m_.Hlaska(kQuilmar, kObnoveno + jmeno, MB_OK | MB_ICONINFORMATION);
+    return ok;
+}
+
 TFKoef::TFKoef(Session &s, Messages &m) : s_(s), m_(m)
 {
     zaokrouhlit_.Polozky = {"na 1 Kč matematicky", "na 5 Kč nahoru", "na 10 Kč nahoru"};
@@ -403,25 +437,23 @@ bool TFKoef::PreButtonClick(const std::function<void()> &Obnov)
     barva_ = Barva::Lime;
     obnov();
     static constexpr Barva kPo[5] = {Barva::Green, Barva::Teal, Barva::Aqua, Barva::Blue, Barva::Blue};
-    const bool ok = RunCommand(m_, [&] {
-        for (int i = 0; i < 5; ++i) {
-            const std::string nazev = kSoubory[i];
-            iniSoubor_ = ResolveNoCase(s_.apData + nazev);
-            PrepoctiSoubor(
-                iniSoubor_, nazev, *k, z,
-                [&](int hotovo, int celkem) {
-                    pruh_ = {true, celkem, hotovo};
-                    obnov();
-                },
-                hook_);
-            prepocteno_ = true;
-            // The session's copy of the file notices the new content at once.
-            Katalog(s_, nazev).Refresh();
-            if (i < 4) {
-                barva_ = kPo[i];
-                obnov();
-            }
+    PrubehPrepoctu prubeh;
+    prubeh.Sekce = [&](int i, int hotovo, int celkem) {
+        if (hotovo == 0)
+            iniSoubor_ = ResolveNoCase(s_.apData + kSoubory[i]);
+        pruh_ = {true, celkem, hotovo};
+        obnov();
+    };
+    prubeh.Pripraven = [&](int i) {
+        if (i < 4) {
+            barva_ = kPo[i];
+            obnov();
         }
+    };
+    const bool ok = RunCommand(m_, [&] {
+        PrepoctiKatalog(s_.apData, *k, z, prubeh, {hook_, umisteni_});
+        prepocteno_ = true;
+        ObnovKatalog();
     });
     iniSoubor_.clear();
     pruh_ = {};

@@ -65,6 +65,10 @@ public:
     static constexpr const char *kLabel4 = "Rounding:";
     static constexpr const char *kPreButton = "Przeprowadzić obliczenie";
     static constexpr const char *kKonecButton = "&Koniec";
+    static constexpr const char *kObnovButton = "Przywróć poprzednie ceny";
+    static constexpr const char *kObnovDotaz = "Przywrócić ceny z kopii zapasowej ";
+    static constexpr const char *kObnoveno = "Przywrócono ceny z kopii zapasowej ";
+    static constexpr const char *kQuilmar = "Quilmar";
     static constexpr const char *kMaska = "0,99999";
     static constexpr const char *kKoefPocatek = "1,00000";
     static constexpr int kHesloDelka = 6;
@@ -109,19 +113,29 @@ public:
 
     // PreButton. A wrong code shows kChybaHesla and an unreadable coefficient kChybaKoef
     // (caption kChybaNadpis); nothing changes and the dialog stays as it was. Otherwise the
-    // five files are recalculated; Obnov is called after every change of the state shown
-    // (colour, progress). A file that cannot be written stops the run with its error
-    // (caption "Quilmar"); the files before it stay recalculated, the rest untouched.
-    // After the run only KonecButton is enabled: a run cannot be repeated. True when the
-    // run went through.
+    // five files are backed up and recalculated all or nothing (admin/PrepocetKatalogu.h);
+    // Obnov is called after every change of the state shown (colour, progress). A file
+    // that cannot be written stops the run with its error (caption "Quilmar") and leaves
+    // the catalogue as it was. After the run only KonecButton is enabled: a run cannot be
+    // repeated. True when the run went through.
     bool PreButtonClick(const std::function<void()> &Obnov = {});
+
+    // ObnovButton: enabled while a backup exists and no run is in progress. Asks
+    // (kObnovDotaz + the backup's name + "?"), then puts the latest backup in place, all
+    // or nothing, and says so (kObnoveno + name). True when the catalogue was restored.
+    bool ObnovButtonPovoleny() const;
+    bool ObnovButtonClick();
 
     Bod Umisteni(int Sirka, int Vyska) const { return UmistiDialogOsy(s_, Sirka, Vyska); }
 
     // Test seam passed to every file write (see IniFile::SetReplaceHookForTest).
     void SetReplaceHookForTest(std::function<void(const std::string &)> hook) { hook_ = std::move(hook); }
+    // Test seam called before each catalogue file is replaced (see ZkouskyPrepoctu).
+    void SetPutInPlaceHookForTest(std::function<void(const std::string &)> hook) { umisteni_ = std::move(hook); }
 
 private:
+    void ObnovKatalog();
+
     Session &s_;
     Messages &m_;
     std::string heslo_;
@@ -135,6 +149,7 @@ private:
     bool probiha_ = false;
     bool prepocteno_ = false;
     std::function<void(const std::string &)> hook_;
+    std::function<void(const std::string &)> umisteni_;
 };
 
 } // namespace qmr

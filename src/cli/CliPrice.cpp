@@ -9,6 +9,7 @@
 #include "mainwindow/UVolba.h"
 #include "pricing/UOcen.h"
 
+#include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
@@ -16,6 +17,7 @@
 #include <exception>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <system_error>
@@ -25,8 +27,6 @@ namespace qmr::cli {
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr const char *kProgramName = "quilmar-cli";
 
 // Why a file cannot be read; empty when it can.
 std::string WhyUnreadable(const std::string &file)
@@ -290,103 +290,24 @@ std::string CsvRow(const FileResult &r)
 
 // ---- Command line -------------------------------------------------------------------------
 
-std::string UsageText()
-{
-    return "usage: quilmar-cli [--root DIR] price [--csv] FILE...\n"
-           "       quilmar-cli --version | --help\n"
-           "\n"
-           "price   opens every job file (.qms/.qmr) as the program does, describes and prices it\n"
-           "        with the catalogue and settings of the program folder, and prints one JSON\n"
-           "        object per file and line (amounts as \"1234.5000\" strings)\n"
-           "--csv   one row per accepted file instead: file, number, description, purchase after\n"
-           "        discount, sale after discount, final price (two decimals), currency\n"
-           "--root DIR  the program folder that holds DATA/ (default: the executable's folder)\n"
-           "\n"
-           "exit status: 0 all files accepted, 1 a file could not be read or priced,\n"
-           "             2 usage error, 3 a file is no job file (refused)\n";
-}
+namespace {
 
-int RunCli(const std::vector<std::string> &args, std::ostream &out, std::ostream &err,
-           const std::string &executablePath, const Clock &clock)
-{
-    const auto usage = [&](const std::string &why) {
-        if (!why.empty())
-            err << kProgramName << ": " << why << '\n';
-        err << UsageText();
-        return 2;
-    };
-
-    std::string root;
-    bool maRoot = false;
-    std::size_t i = 0;
-    for (; i < args.size(); ++i) {
-        const std::string &a = args[i];
-        if (a == "--help" || a == "-h") {
-            out << UsageText();
-            return 0;
-        }
-        if (a == "--version") {
-            out << kProgramName << ' ' << kVerze << '\n';
-            return 0;
-        }
-        if (a == "--root") {
-            if (i + 1 >= args.size())
-                return usage("--root needs a folder");
-            root = args[++i];
-            maRoot = true;
-        } else if (a.rfind("--root=", 0) == 0) {
-            root = a.substr(7);
-            maRoot = true;
-        } else if (!a.empty() && a[0] == '-') {
-            return usage("unknown option " + a);
-        } else {
-            break;
-        }
-    }
-    if (i >= args.size())
-        return usage("no command");
-    if (args[i] != "price")
-        return usage("unknown command " + args[i]);
-    ++i;
-
+struct VolbyPrice {
     bool csv = false;
     std::vector<std::string> soubory;
-    bool konecVoleb = false;
-    for (; i < args.size(); ++i) {
-        const std::string &a = args[i];
-        if (!konecVoleb && a == "--") {
-            konecVoleb = true;
-        } else if (!konecVoleb && (a == "--help" || a == "-h")) {
-            out << UsageText();
-            return 0;
-        } else if (!konecVoleb && a == "--csv") {
-            csv = true;
-        } else if (!konecVoleb && a.size() > 1 && a[0] == '-') {
-            return usage("unknown option " + a);
-        } else {
-            soubory.push_back(a);
-        }
-    }
-    if (soubory.empty())
-        return usage("price needs at least one job file");
+};
 
-    std::string exe = executablePath.empty() ? ExecutablePath() : executablePath;
-    if (maRoot) {
-        if (root.empty())
-            return usage("--root needs a folder");
-        std::error_code ec;
-        if (!fs::is_directory(root, ec))
-            return usage("--root: no such folder " + root);
-        while (root.size() > 1 && root.back() == '/')
-            root.pop_back();
-        exe = (root == "/" ? std::string() : root) + "/" + kProgramName;
-    }
-    if (exe.empty()) {
-        err << kProgramName << ": cannot tell the program folder; give --root DIR\n";
-        return 1;
-    }
+int SpustPrice(const VolbyPrice &v, Kontext &k)
+{
+    std::ostream &out = k.out;
+    std::ostream &err = k.err;
+    const bool csv = v.csv;
+    const std::vector<std::string> &soubory = v.soubory;
+    std::string exe;
+    if (const int kod = k.Exe(exe))
+        return kod;
 
-    JobPricer cenik(exe, clock);
+    JobPricer cenik(exe, k.clock);
     {
         std::error_code ec;
         if (!fs::is_directory(cenik.DataDir(), ec)) {
@@ -433,10 +354,22 @@ int RunCli(const std::vector<std::string> &args, std::ostream &out, std::ostream
     return odmitnuty ? 3 : 0;
 }
 
-int RunCli(const std::vector<std::string> &args, std::ostream &out, std::ostream &err)
+} // namespace
+
+Prikaz PridejPrice(CLI::App &app, Kontext &k)
 {
-    const SystemClock hodiny;
-    return RunCli(args, out, err, std::string(), hodiny);
+    auto v = std::make_shared<VolbyPrice>();
+    CLI::App *c = app.add_subcommand("price", "prices job files as the program opens them: a JSON line per file");
+    c->add_flag("--csv", v->csv,
+                "one row per accepted file instead: file, number, description, purchase after\n"
+                "discount, sale after discount, final price (two decimals), currency");
+    c->add_option("FILE", v->soubory, "job files (.qms/.qmr)")->required()->type_name("");
+    c->footer("Every job file is opened as the program does, described and priced with the catalogue\n"
+              "and settings of the program folder; one JSON object per file and line (amounts as\n"
+              "\"1234.5000\" strings).\n"
+              "exit status: 0 all files accepted, 1 a file could not be read or priced,\n"
+              "             2 usage error, 3 a file is no job file (refused)");
+    return {c, [v, &k] { return SpustPrice(*v, k); }};
 }
 
 } // namespace qmr::cli

@@ -24,6 +24,7 @@
 // give no row, only their message on standard error); amounts with two decimals and a
 // full stop, rounded half to even; fields quoted when they hold a comma, a quote or a
 // line break (quotes doubled).
+#include "cli/CliApp.h"
 #include "core/CatalogueFiles.h"
 #include "core/Currency.h"
 #include "core/Messages.h"
@@ -104,14 +105,7 @@ std::string CsvField(const std::string &text);
 // An amount with two decimals and a full stop, rounded half to even ("5.50", "-0.13").
 std::string Amount2(Currency c);
 
-// Usage text (ends with a line break).
-std::string UsageText();
-
-// The whole command line without the program name. executablePath names the default
-// program folder (its folder); an empty one means the running executable's path.
-int RunCli(const std::vector<std::string> &args, std::ostream &out, std::ostream &err,
-           const std::string &executablePath, const Clock &clock);
-// The same with the running executable's path and the system clock.
-int RunCli(const std::vector<std::string> &args, std::ostream &out, std::ostream &err);
+// The price command (registered in Prikazy.cpp).
+Prikaz PridejPrice(CLI::App &app, Kontext &k);
 
 } // namespace qmr::cli

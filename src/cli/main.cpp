@@ -1,4 +1,4 @@
-#include "cli/CliPrice.h"
+#include "cli/CliApp.h"
 
 #include <iostream>
 #include <string>

@@ -1224,4 +1224,6 @@ std::string ResolveNoCase(const std::string &name)
     return cur.string();
 }
 
+void WriteFileAtomically(const std::string &path, std::string_view bytes) { AtomicWrite(path, bytes, {}); }
+
 } // namespace qmr

@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qmr {
@@ -24,6 +25,10 @@ namespace qmr {
 // its folder without regard to case, component by component; a component not found ends
 // the search and the rest stays as written.
 std::string ResolveNoCase(const std::string &name);
+
+// Replaces the file with the bytes in one step (temporary file in its folder, synced, then
+// renamed over it): it holds either the old or the new content. Throws EFileError.
+void WriteFileAtomically(const std::string &path, std::string_view bytes);
 
 class IniFile {
 public:

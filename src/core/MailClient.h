@@ -1,8 +1,9 @@
 #pragma once
 // Hand-over of a message to the desktop's mail client: a compose window opens with the
-// recipient, subject, body and at most one attachment, and the user edits and sends it
+// recipient, subject, body and the attachments, and the user edits and sends it
 // there. The GUI implementation runs xdg-email (gui/core/XdgMailClient.h); tests record.
 #include <string>
+#include <vector>
 
 namespace qmr {
 
@@ -12,6 +13,7 @@ struct ZpravaMailu {
     std::string Predmet; // subject
     std::string Obsah;   // body, UTF-8, CRLF line ends (each client passes on its own)
     std::string Priloha; // path of the file to attach; empty for none
+    std::vector<std::string> DalsiPrilohy; // further files to attach (the quote's PDF)
 };
 
 class MailClient {

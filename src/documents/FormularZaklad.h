@@ -44,6 +44,8 @@ public:
     static constexpr const char *kSDopravou = "z transportem";
     static constexpr const char *kTxPodpis = "Sporządził:";
     static constexpr const char *kTiskButton = "&Druk";
+    static constexpr const char *kNahledButton = "&Podgląd";
+    static constexpr const char *kMenuNahled = "Podgląd wydruku";
     static constexpr const char *kMailButton = "&Mail";
     static constexpr const char *kWWWButton = "WWW";
     static constexpr const char *kKonecButton = "&Koniec";
@@ -111,6 +113,8 @@ public:
 
     // ---- Commands -------------------------------------------------------------------
     virtual void TiskClick() = 0;
+    // The print preview of the printout (the same steps as the print).
+    virtual void NahledClick() = 0;
     virtual void MailClick() = 0;
     // Finish: store the fields, default job-file name. True when the form may close.
     bool KonecClick();

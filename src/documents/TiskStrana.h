@@ -52,12 +52,16 @@ struct PolozkaStrany {
     ZdrojObrazku Zdroj = ZdrojObrazku::Rys;
     std::string Soubor;
     bool Roztahnout = false;
+
+    bool operator==(const PolozkaStrany &) const = default;
 };
 
 struct StranaTisku {
     std::string Titulek; // title of the print job
     double SirkaMM = 210, VyskaMM = 297;
     std::vector<PolozkaStrany> Polozky;
+
+    bool operator==(const StranaTisku &) const = default;
 
     // The first element of that name, nullptr when there is none.
     const PolozkaStrany *Najdi(const std::string &Nazev) const;

@@ -3,6 +3,7 @@
 #include "core/Clock.h"
 #include "core/DateCore.h"
 #include "core/Funkce.h"
+#include "core/IniFile.h"
 #include "core/MailClient.h"
 #include "core/Messages.h"
 #include "partners/UJejichDef.h"
@@ -20,8 +21,9 @@ constexpr const char *CRLF = "\r\n";
 
 TNabidka::TNabidka(Session &s, Messages &m, const Clock &hodiny, MailClient &mail, NabidkaAkce akce)
     : TFormular(s, m, hodiny, mail, std::move(static_cast<AkceFormulare &>(akce)), kTitulek, Formular::Nabidka),
-      tisk_(std::move(akce.Tisk))
+      tisk_(std::move(akce.Tisk)), nahled_(std::move(akce.Nahled)), pdf_(std::move(akce.Pdf))
 {
+    prilozitPdf_ = IniFile(s_.apConf).ReadBool(kVolby, kKlicPdf, true);
     NastavTxLine2();
     const TCenyData &c = s_.SCeny.CenyData;
     doprava_ = c.Dopravy > 0 && c.DopravaOut != 0 ? 1 : 0;
@@ -104,15 +106,27 @@ void TNabidka::PoznamkyExit() { HlasPoznamky(kUwaga, kMax10Radku); }
 
 // ---- Commands ---------------------------------------------------------------------------
 
-void TNabidka::TiskClick()
+void TNabidka::TiskClick() { Tiskni(tisk_); }
+
+void TNabidka::NahledClick() { Tiskni(nahled_); }
+
+void TNabidka::Tiskni(const std::function<void(const DataNabidky &)> &cil)
 {
-    RunCommand(m_, [this] {
+    RunCommand(m_, [&] {
         UlozPole();
         if (s_.apEdited && s_.apZakaznik && akce_.UlozitJako)
             akce_.UlozitJako();
-        if (tisk_)
-            tisk_(Data());
+        if (cil)
+            cil(Data());
     });
+}
+
+void TNabidka::NastavPrilozitPdf(bool ano)
+{
+    if (ano == prilozitPdf_)
+        return;
+    prilozitPdf_ = ano;
+    RunCommand(m_, [&] { IniFile(s_.apConf).WriteString(kVolby, kKlicPdf, ano ? "1" : "0"); });
 }
 
 std::string TNabidka::TeloZpravy() const
@@ -171,7 +185,14 @@ void TNabidka::Odesli()
     const int rezim = s_.Firma.Data.MapiGroup;
     if (rezim == 0) {
         // A blank drawing name means the job has no drawing: nothing to attach.
-        PosliMailem({adresat, predmet, obsah, Empty(rys) ? std::string() : rys});
+        ZpravaMailu z{adresat, predmet, obsah, Empty(rys) ? std::string() : rys, {}};
+        if (prilozitPdf_ && pdf_) {
+            const std::string pdf = pdf_(Data());
+            if (pdf.empty())
+                return;
+            z.DalsiPrilohy.push_back(pdf);
+        }
+        PosliMailem(z);
         return;
     }
     if (rezim != 1 || !akce_.Status || !akce_.Posli)

@@ -41,6 +41,9 @@ struct DataNabidky {
 
 struct NabidkaAkce : AkceFormulare {
     std::function<void(const DataNabidky &)> Tisk; // prints the quote (asks the printer dialog)
+    std::function<void(const DataNabidky &)> Nahled; // the print preview of the quote
+    // Writes the quote's PDF for the mail; the file, empty when it failed (reported).
+    std::function<std::string(const DataNabidky &)> Pdf;
 };
 
 class TNabidka : public TFormular {
@@ -60,6 +63,10 @@ public:
     static constexpr const char *kMax10Radku = "Maksymalnie 10 wierszy";
     static constexpr const char *kOdeslano = "Oferta została odesłana na Twój adres: ";
     static constexpr const char *kBezAdresata = "Wybór adresata!";
+    static constexpr const char *kPrilozitPdf = "Dołącz ofertę PDF";
+    // Where the check box keeps its state: [Volby] of the configuration file.
+    static constexpr const char *kVolby = "Volby";
+    static constexpr const char *kKlicPdf = "OfertaPdf";
 
     static constexpr int kMinPlatnost = 0, kMaxPlatnost = 99;
 
@@ -75,6 +82,8 @@ public:
     int Platnost() const { return platnost_; }
     const std::string &TxLine2() const { return txLine2_; }
     int Verze() const { return verze_; }
+    // "Dołącz ofertę PDF": the mail to the mail client carries the quote's PDF too.
+    bool PrilozitPdf() const { return prilozitPdf_; }
 
     // ---- Edits ----------------------------------------------------------------------
     // Validity (clamped): price line again, session edited.
@@ -82,6 +91,8 @@ public:
     // Version: price line again. Transport: price line again, session edited.
     void VerzeClick(int i);
     void DopravaClick(int i);
+    // The check box; its state is kept in the configuration file for the next quote.
+    void NastavPrilozitPdf(bool ano);
 
     // ---- Leaving a field ------------------------------------------------------------
     // The number: towards print or mail a blank number gives a stop message and true
@@ -98,7 +109,11 @@ public:
     // Print: store the fields; with unsaved changes and an end customer save the job
     // first; then the printed quote.
     void TiskClick() override;
-    // Mail (mode 0) or gateway (mode 1); nothing in mode 2 and above.
+    // The print preview, with the same steps as the print.
+    void NahledClick() override;
+    // Mail (mode 0) or gateway (mode 1); nothing in mode 2 and above. In mode 0 with the
+    // check box on, the quote's PDF is attached after the drawing; when it cannot be
+    // written nothing is handed over.
     void MailClick() override;
     // Menu.
     void DefiniceCenClick() override;
@@ -115,7 +130,12 @@ private:
     void NastavTxLine2();
     void Odesli();
 
+    void Tiskni(const std::function<void(const DataNabidky &)> &cil);
+
     std::function<void(const DataNabidky &)> tisk_;
+    std::function<void(const DataNabidky &)> nahled_;
+    std::function<std::string(const DataNabidky &)> pdf_;
+    bool prilozitPdf_ = true;
     int platnost_ = 1;
     std::string txLine2_;
     int verze_ = 0;

@@ -28,7 +28,7 @@ bool BezKodu(const std::string &kod)
 
 TObjed::TObjed(Session &s, Messages &m, const Clock &hodiny, MailClient &mail, ObjedAkce akce)
     : TFormular(s, m, hodiny, mail, std::move(static_cast<AkceFormulare &>(akce)), kTitulek, Formular::Objed),
-      tisk_(std::move(akce.Tisk)), testZapisu_(std::move(akce.TestZapisu)),
+      tisk_(std::move(akce.Tisk)), nahled_(std::move(akce.Nahled)), testZapisu_(std::move(akce.TestZapisu)),
       vlastniPriloha_(std::move(akce.VlastniPriloha))
 {
     const bool maDopravu = s_.nDopravaIn > Currency();
@@ -113,14 +113,18 @@ void TObjed::PoznamkyExit() { HlasPoznamky(kPozor, kMax10Radku); }
 
 // ---- Commands ---------------------------------------------------------------------------
 
-void TObjed::TiskClick()
+void TObjed::TiskClick() { Tiskni(tisk_); }
+
+void TObjed::NahledClick() { Tiskni(nahled_); }
+
+void TObjed::Tiskni(const std::function<void(const DataObjednavky &)> &cil)
 {
-    RunCommand(m_, [this] {
+    RunCommand(m_, [&] {
         UlozPole();
         if (s_.apZakaznik && s_.apEdited && testZapisu_ && testZapisu_() != IDYES)
             return;
-        if (tisk_)
-            tisk_(Data());
+        if (cil)
+            cil(Data());
     });
 }
 

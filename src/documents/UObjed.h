@@ -29,6 +29,7 @@ class Messages;
 // UlozitJako saves the attachment file (".qmr") through the save dialog.
 struct ObjedAkce : AkceFormulare {
     std::function<void(const DataObjednavky &)> Tisk; // prints the order (asks the printer dialog)
+    std::function<void(const DataObjednavky &)> Nahled; // the print preview of the order
     std::function<int()> TestZapisu;                  // unsaved changes: 6 go on, 2 cancelled
     std::function<std::string()> VlastniPriloha;      // the open dialog for an own attachment; empty: none
 };
@@ -87,6 +88,8 @@ public:
     // Print: store the fields; with unsaved changes and an end customer only when the
     // unsaved-changes test lets it go on; then the printed order.
     void TiskClick() override;
+    // The print preview, with the same steps as the print.
+    void NahledClick() override;
     // Mail (mode 0) or gateway (mode 1) with the job file apPriloha written first;
     // nothing in mode 2 and above. A blank customer number ("00000" too) opens the
     // customer definition first.
@@ -110,7 +113,10 @@ private:
     void Ocen() override;
     void Odesli();
 
+    void Tiskni(const std::function<void(const DataObjednavky &)> &cil);
+
     std::function<void(const DataObjednavky &)> tisk_;
+    std::function<void(const DataObjednavky &)> nahled_;
     std::function<int()> testZapisu_;
     std::function<std::string()> vlastniPriloha_;
     bool dopravaPovolena_ = true;

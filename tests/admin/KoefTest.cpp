@@ -1,7 +1,9 @@
 // The price recalculation tool: coefficient text, the rounding rules, the run over the
-// demo catalogue (prices, what survives, the access code, atomic files) and what happens
-// to keys the tool has no rule for.
+// demo catalogue (prices, what survives, the access code, the backup, all five files or
+// none, the restore) and what happens to keys the tool has no rule for.
 #include "admin/UKoef.h"
+
+#include "admin/PrepocetKatalogu.h"
 
 #include "catalogues/CatalogueKeys.h"
 #include "catalogues/Katalog.h"
@@ -114,6 +116,14 @@ protected:
         for (const char *n : TFKoef::kSoubory)
             b[n] = qmrtest::TempDir::read(cesta(n));
         return b;
+    }
+    // Hidden working files and folders left in the data folder.
+    std::size_t docasne() const
+    {
+        std::size_t n = 0;
+        for (const auto &e : fs::directory_iterator(s.apData))
+            n += e.path().filename().string()[0] == '.';
+        return n;
     }
     int cena(const std::string &soubor, const std::string &sekce, const std::string &klic) const
     {
@@ -298,7 +308,7 @@ TEST_F(DemoKoef, SessionSeesTheNewPricesAtOnce)
     EXPECT_EQ(d.SCena, 495);
 }
 
-TEST_F(DemoKoef, FailedWriteKeepsTheFileAndStopsTheRun)
+TEST_F(DemoKoef, FailedWriteKeepsTheWholeCatalogueAndStopsTheRun)
 {
     const auto pred = bajty();
     TFKoef t(s, zpravy);
@@ -316,19 +326,118 @@ TEST_F(DemoKoef, FailedWriteKeepsTheFileAndStopsTheRun)
     ASSERT_EQ(zpravy.count(), 1u);
     EXPECT_EQ(zpravy.last().caption, kCommandErrorCaption);
     EXPECT_NE(zpravy.last().text.find("disk full"), std::string::npos) << zpravy.last().text;
-    const auto po = bajty();
-    EXPECT_NE(po.at("Barvy.qmr"), pred.at("Barvy.qmr"));
-    EXPECT_NE(po.at("Doplnky.qmr"), pred.at("Doplnky.qmr"));
-    // The failed file and the ones after it are as they were (and stay so when the tool goes away).
-    EXPECT_EQ(po.at("Mrizky.qmr"), pred.at("Mrizky.qmr"));
-    EXPECT_EQ(po.at("Vitraze.qmr"), pred.at("Vitraze.qmr"));
-    EXPECT_EQ(po.at("Vyplne.qmr"), pred.at("Vyplne.qmr"));
-    // No second run over half-recalculated files.
-    EXPECT_TRUE(t.Prepocteno());
+    // Every file is as it was, the ones prepared before the failure too.
+    EXPECT_EQ(bajty(), pred);
+    EXPECT_FALSE(t.Prepocteno());
     EXPECT_FALSE(t.PreButtonPovoleny());
     EXPECT_TRUE(t.KonecButtonPovoleny());
     EXPECT_EQ(t.BarvaFormulare(), TFKoef::Barva::InfoBk);
     EXPECT_FALSE(t.StavPruhu().Viditelny);
+}
+
+TEST_F(DemoKoef, RestoreButtonPutsTheBackupBackAfterAQuestion)
+{
+    const auto pred = bajty();
+    {
+        TFKoef t(s, zpravy);
+        EXPECT_FALSE(t.ObnovButtonPovoleny()); // no backup yet
+    }
+    ASSERT_TRUE(spust("1,20000", kNa10));
+    ASSERT_NE(bajty(), pred);
+
+    TFKoef t(s, zpravy);
+    EXPECT_TRUE(t.ObnovButtonPovoleny());
+    zpravy.Answer(IDNO);
+    EXPECT_FALSE(t.ObnovButtonClick());
+    EXPECT_NE(bajty(), pred);
+    EXPECT_EQ(zpravy.last().text.rfind(TFKoef::kObnovDotaz, 0), 0u) << zpravy.last().text;
+
+    zpravy.Answer(IDYES);
+    EXPECT_TRUE(t.ObnovButtonClick());
+    EXPECT_EQ(bajty(), pred);
+    EXPECT_TRUE(t.Prepocteno()); // the caller re-reads the catalogue
+    EXPECT_EQ(zpravy.last().text.rfind(TFKoef::kObnoveno, 0), 0u) << zpravy.last().text;
+}
+
+// ---- The whole catalogue: backup, all or nothing, restore -----------------------------------
+
+TEST_F(DemoKoef, FailureWhilePuttingInPlaceLeavesAllFiveFilesAsTheyWere)
+{
+    const std::string &data = s.apData;
+    const auto pred = bajty();
+    int umisteno = 0;
+    ZkouskyPrepoctu z;
+    z.PredUmistenim = [&](const std::string &cil) {
+        if (++umisteno == 4)
+            throw EFileError("Cannot write file \"" + cil + "\": disk full");
+    };
+    try {
+        PrepoctiKatalog(data, 200000, kNa1, {}, z);
+        FAIL() << "no error";
+    } catch (const EFileError &e) {
+        EXPECT_NE(std::string(e.what()).find("disk full"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(umisteno, 4);
+    EXPECT_EQ(bajty(), pred);
+    // No working folder and no backup of an unchanged catalogue are left behind.
+    EXPECT_EQ(docasne(), 0u);
+    EXPECT_EQ(PosledniZaloha(data), "");
+}
+
+TEST_F(DemoKoef, RecalculationThenRestoreGivesTheSameBytes)
+{
+    const std::string &data = s.apData;
+    const auto pred = bajty();
+    std::map<int, int> sekci;
+    std::vector<int> pripraveno;
+    PrubehPrepoctu p;
+    p.Sekce = [&](int i, int hotovo, int celkem) {
+        EXPECT_LE(hotovo, celkem);
+        sekci[i] = celkem;
+    };
+    p.Pripraven = [&](int i) { pripraveno.push_back(i); };
+    const std::string zaloha = PrepoctiKatalog(data, 104100, kNa5, p);
+    EXPECT_EQ(pripraveno, (std::vector<int>{0, 1, 2, 3, 4}));
+    EXPECT_GT(sekci[4], 0);
+    EXPECT_EQ(zaloha, PosledniZaloha(data));
+    EXPECT_EQ(fs::path(zaloha).parent_path().filename().string().rfind(kZalohaPrefix, 0), 0u) << zaloha;
+    const auto po = bajty();
+    for (const char *n : TFKoef::kSoubory) {
+        EXPECT_NE(po.at(n), pred.at(n)) << n;
+        // The backup holds the old file under its own name.
+        EXPECT_EQ(qmrtest::TempDir::read(ResolveNoCase(zaloha + n)), pred.at(n)) << n;
+    }
+    EXPECT_EQ(docasne(), 0u);
+
+    EXPECT_EQ(ObnovZalohu(data), zaloha);
+    EXPECT_EQ(bajty(), pred);
+}
+
+TEST_F(DemoKoef, TheLatestBackupIsRestoredAndAFailedRestoreChangesNothing)
+{
+    const std::string &data = s.apData;
+    const auto puvodni = bajty();
+    PrepoctiKatalog(data, 110000, kNa1);
+    const auto prvni = bajty();
+    const std::string druha = PrepoctiKatalog(data, 120000, kNa1);
+    EXPECT_EQ(PosledniZaloha(data), druha);
+
+    ZkouskyPrepoctu z;
+    int n = 0;
+    z.PredUmistenim = [&](const std::string &) {
+        if (++n == 3)
+            throw EFileError("disk full");
+    };
+    const auto pred = bajty();
+    EXPECT_THROW(ObnovZalohu(data, z), EFileError);
+    EXPECT_EQ(bajty(), pred);
+
+    EXPECT_EQ(ObnovZalohu(data), druha);
+    EXPECT_EQ(bajty(), prvni);
+    EXPECT_NE(prvni, puvodni);
+
+    qmrtest::TempDir prazdna;
+    EXPECT_THROW(ObnovZalohu(prazdna.path().string() + "/"), EFileError);
 }
 
 // ---- Keys the tool has no rule for, on small fixtures --------------------------------------

@@ -9,6 +9,7 @@
 #include "pricing/UOcen.h"
 #include "support/FakeClock.h"
 #include "support/JobCatalogue.h"
+#include "support/Shell.h"
 #include "support/TestPaths.h"
 
 #include <gtest/gtest.h>
@@ -473,19 +474,7 @@ TEST_F(CliDemoTest, infill_job_of_the_demo_catalogue_has_a_final_price)
     EXPECT_EQ(j["nKonecna"].get<std::string>().size() - j["nKonecna"].get<std::string>().find('.'), 5u);
 }
 
-// Runs a shell command; standard output and the exit status.
-std::pair<std::string, int> Shell(const std::string &prikaz)
-{
-    std::string out;
-    FILE *p = popen(prikaz.c_str(), "r");
-    if (!p)
-        return {out, -1};
-    char buf[4096];
-    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;)
-        out.append(buf, n);
-    const int st = pclose(p);
-    return {out, WIFEXITED(st) ? WEXITSTATUS(st) : -1};
-}
+using qmrtest::Shell;
 
 TEST_F(CliDemoTest, the_binary_prices_a_job_from_its_own_program_folder)
 {

@@ -2,6 +2,7 @@
 // the number demanded on the way to the mail button, Escape; and the xdg-email hand-over.
 #include "FormularViewFixture.h"
 #include "GuiTestApp.h"
+#include "XdgSkript.h"
 
 #include "core/DateCore.h"
 #include "documents/UNabidka.h"
@@ -156,19 +157,8 @@ TEST(NabidkaView, GatewayNoticeStandsOverTheLinesWhileTheRequestRuns)
 
 // ---- xdg-email --------------------------------------------------------------------------
 
-// The stand-in for xdg-email: records its arguments, exits with the given code.
-std::string Skript(const qmrtest::TempDir &dir, int kod) { return qmrtest::FakeXdgEmail(dir, dir.file("args"), kod); }
-
-QStringList Argumenty(const qmrtest::TempDir &dir)
-{
-    QFile f(QString::fromStdString(dir.file("args")));
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    QStringList l = QString::fromUtf8(f.readAll()).split(QChar(0));
-    if (!l.isEmpty() && l.back().isEmpty())
-        l.pop_back();
-    return l;
-}
+using xdgtest::Argumenty;
+using xdgtest::Skript;
 
 TEST(XdgMailClient, HandsOverTheArgumentsAndReportsItsExitCode)
 {

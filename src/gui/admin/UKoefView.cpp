@@ -73,7 +73,10 @@ KoefView::KoefView(TFKoef &logika, QWidget *parent) : QDialog(parent), v_(logika
     pre_->setObjectName(QStringLiteral("PreButton"));
     konec_ = new QPushButton(QStr(TFKoef::kKonecButton), this);
     konec_->setObjectName(QStringLiteral("KonecButton"));
+    obnov_ = new QPushButton(QStr(TFKoef::kObnovButton), this);
+    obnov_->setObjectName(QStringLiteral("ObnovButton"));
     auto *tl = new QHBoxLayout;
+    tl->addWidget(obnov_);
     tl->addStretch();
     tl->addWidget(pre_);
     tl->addWidget(konec_);
@@ -87,6 +90,10 @@ KoefView::KoefView(TFKoef &logika, QWidget *parent) : QDialog(parent), v_(logika
     connect(koef_, &QLineEdit::textChanged, this, [this] { v_.setKoef(StdStr(koef_->displayText())); });
     connect(pre_, &QPushButton::clicked, this, [this] {
         v_.PreButtonClick([this] { Obnov(); });
+        Obnov();
+    });
+    connect(obnov_, &QPushButton::clicked, this, [this] {
+        v_.ObnovButtonClick();
         Obnov();
     });
     connect(konec_, &QPushButton::clicked, this, [this] {
@@ -132,6 +139,7 @@ void KoefView::Obnov()
     koef_->setEnabled(!v_.Probiha());
     pre_->setEnabled(v_.PreButtonPovoleny());
     konec_->setEnabled(v_.KonecButtonPovoleny());
+    obnov_->setEnabled(v_.ObnovButtonPovoleny());
 
     const TFKoef::Pruh &pr = v_.StavPruhu();
     pruh_->setRange(0, pr.Max);

@@ -24,6 +24,7 @@ public:
     const std::vector<QRadioButton *> &zaokrouhlit() const { return zaokrouhlit_; }
     QPushButton *preButton() const { return pre_; }
     QPushButton *konecButton() const { return konec_; }
+    QPushButton *obnovButton() const { return obnov_; }
     QProgressBar *pruh() const { return pruh_; }
 
     // The form's background for a state of TFKoef.
@@ -41,6 +42,7 @@ private:
     std::vector<QRadioButton *> zaokrouhlit_;
     QPushButton *pre_ = nullptr;
     QPushButton *konec_ = nullptr;
+    QPushButton *obnov_ = nullptr;
     QProgressBar *pruh_ = nullptr;
     QColor info_;
 };

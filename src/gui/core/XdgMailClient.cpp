@@ -28,6 +28,11 @@ QStringList XdgMailClient::Argumenty(const ZpravaMailu &Zprava, const QString &P
         a << QStringLiteral("--body") << obsah;
     if (!Priloha.isEmpty())
         a << QStringLiteral("--attach") << Priloha;
+    for (const std::string &dalsi : Zprava.DalsiPrilohy) {
+        const std::string f = QtPictureStore::Najdi(dalsi);
+        if (!f.empty())
+            a << QStringLiteral("--attach") << QString::fromStdString(f);
+    }
     // A placeholder recipient is left out: the compose window opens with an empty
     // recipient for the user to fill in.
     if (JeAdresa(Zprava.Adresat))

@@ -22,9 +22,9 @@ public:
     // client configured). An attachment that does not exist (its case ignored) is left out.
     bool Posli(const ZpravaMailu &Zprava) override;
 
-    // The arguments for a message whose attachment has been found (Priloha empty: none):
-    // the body with LF line ends, no empty subject or body, and the recipient only when
-    // it is an address.
+    // The arguments for a message whose attachment has been found (Priloha empty: none),
+    // the further attachments that exist after it: the body with LF line ends, no empty
+    // subject or body, and the recipient only when it is an address.
     static QStringList Argumenty(const ZpravaMailu &Zprava, const QString &Priloha);
     // Whether xdg-email takes the recipient as an address.
     static bool JeAdresa(const std::string &Adresat);

@@ -9,6 +9,7 @@
 #include "gui/core/Tiskarna.h"
 #include "gui/documents/FormularPrvky.h"
 #include "gui/documents/Miniatura.h"
+#include "gui/documents/StranaDokladu.h"
 #include "gui/documents/TiskDokumentu.h"
 #include "gui/partners/PartneriViews.h"
 #include "gui/pricing/UCenyDefView.h"
@@ -53,6 +54,7 @@ QVBoxLayout *FormularView::Zacni()
     nast->addSeparator();
     nastavTisk_ = nast->addAction(QStr(TFormular::kMenuNastavTisk));
     tiskni_ = nast->addAction(QStr(TFormular::kMenuTiskni));
+    nahledMenu_ = nast->addAction(QStr(TFormular::kMenuNahled));
     l->setMenuBar(menu);
     return l;
 }
@@ -159,6 +161,8 @@ QPushButton *FormularView::RadekPodpisu(QVBoxLayout *l, const char *navic, const
     p->addStretch();
     tisk_ = new QPushButton(QStr(TFormular::kTiskButton), this);
     tisk_->setObjectName(QStringLiteral("TiskButton"));
+    nahled_ = new QPushButton(QStr(TFormular::kNahledButton), this);
+    nahled_->setObjectName(QStringLiteral("NahledButton"));
     mail_ = new QPushButton(this);
     mail_->setObjectName(QStringLiteral("MailButton"));
     QPushButton *dalsi = nullptr;
@@ -168,10 +172,10 @@ QPushButton *FormularView::RadekPodpisu(QVBoxLayout *l, const char *navic, const
     }
     konec_ = new QPushButton(QStr(TFormular::kKonecButton), this);
     konec_->setObjectName(QStringLiteral("KonecButton"));
-    cile_ = {{tisk_, CilFokusu::Tisk}, {mail_, CilFokusu::Mail}};
+    cile_ = {{tisk_, CilFokusu::Tisk}, {nahled_, CilFokusu::Tisk}, {mail_, CilFokusu::Mail}};
     if (dalsi)
         cile_.emplace_back(dalsi, navicCil);
-    for (QPushButton *b : {tisk_, mail_, dalsi, konec_}) {
+    for (QPushButton *b : {tisk_, nahled_, mail_, dalsi, konec_}) {
         if (!b)
             continue;
         // A click leaves the focus where it is: the button runs the field's exit itself.
@@ -227,6 +231,7 @@ void FormularView::Dokonci()
     // Commands go through plain functions: captured member-function pointers trip the
     // sanitizer when Qt calls the lambda.
     connect(tisk_, &QPushButton::clicked, this, Tlacitko(CilFokusu::Tisk, [this] { d_.TiskClick(); }));
+    connect(nahled_, &QPushButton::clicked, this, Tlacitko(CilFokusu::Tisk, [this] { d_.NahledClick(); }));
     connect(mail_, &QPushButton::clicked, this, Tlacitko(CilFokusu::Mail, [this] { d_.MailClick(); }));
     connect(konec_, &QPushButton::clicked, this, [this] {
         if (PredAkci(CilFokusu::Jinam))
@@ -237,6 +242,7 @@ void FormularView::Dokonci()
     connect(definiceDod_, &QAction::triggered, this, Prikaz([this] { d_.DefiniceDodClick(); }));
     connect(nastavTisk_, &QAction::triggered, this, Prikaz([this] { d_.NastavTiskClick(); }));
     connect(tiskni_, &QAction::triggered, this, Prikaz([this] { d_.TiskClick(); }));
+    connect(nahledMenu_, &QAction::triggered, this, Prikaz([this] { d_.NahledClick(); }));
 
     d_.Prekresli = [this] {
         Obnov();
@@ -366,7 +372,7 @@ void DoplnAkce(AkceFormulare &akce, Session &s, Messages &m, const Clock &hodiny
 
 void FormularView::UkazMiniaturu(const Session &s, const QtPictureStore *obrazky)
 {
-    miniatura_->Nastav(MiniaturaZakazky(s, obrazky), ObrazkyZakazky(obrazky));
+    miniatura_->Nastav(MiniaturaZakazky(s, obrazky), ObrazkyStranky(obrazky));
     if (miniatura_->isHidden())
         return;
     // The form grows by the miniature and is centred again.

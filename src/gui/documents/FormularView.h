@@ -54,6 +54,7 @@ public:
     QLineEdit *Podpis() const { return podpis_; }
     QLabel *Oznameni() const { return oznameni_; }
     QPushButton *TiskButton() const { return tisk_; }
+    QPushButton *NahledButton() const { return nahled_; }
     QPushButton *MailButton() const { return mail_; }
     QPushButton *KonecButton() const { return konec_; }
     QAction *DefiniceCen() const { return definiceCen_; }
@@ -127,6 +128,7 @@ private:
     QLabel *oznameni_ = nullptr;
     Miniatura *miniatura_ = nullptr;
     QPushButton *tisk_ = nullptr;
+    QPushButton *nahled_ = nullptr;
     QPushButton *mail_ = nullptr;
     QPushButton *konec_ = nullptr;
     QAction *definiceCen_ = nullptr;
@@ -134,6 +136,7 @@ private:
     QAction *definiceDod_ = nullptr;
     QAction *nastavTisk_ = nullptr;
     QAction *tiskni_ = nullptr;
+    QAction *nahledMenu_ = nullptr;
     std::vector<std::pair<const QWidget *, CilFokusu>> cile_; // buttons that demand the number
     bool vExitu_ = false;   // an exit handler or command is running
     bool zavreno_ = false;

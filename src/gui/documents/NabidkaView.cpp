@@ -5,6 +5,7 @@
 #include "gui/documents/FormularPrvky.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -43,6 +44,9 @@ NabidkaView::NabidkaView(TNabidka &d, QWidget *parent) : FormularView(d, parent)
     verzeBox->setObjectName(QStringLiteral("Verze"));
     verze_ = Skupina(this, verzeBox, TNabidka::kVerzeProsta, TNabidka::kVerzePlna);
     v->addWidget(verzeBox);
+    prilozitPdf_ = new QCheckBox(QStr(TNabidka::kPrilozitPdf), this);
+    prilozitPdf_->setObjectName(QStringLiteral("PrilozitPdf"));
+    v->addWidget(prilozitPdf_);
     DopravaACena(v);
     l->addLayout(v);
 
@@ -52,6 +56,12 @@ NabidkaView::NabidkaView(TNabidka &d, QWidget *parent) : FormularView(d, parent)
         if (obnovuji_)
             return;
         d_.NastavPlatnost(n);
+        Obnov();
+    });
+    connect(prilozitPdf_, &QCheckBox::toggled, this, [this](bool ano) {
+        if (obnovuji_)
+            return;
+        d_.NastavPrilozitPdf(ano);
         Obnov();
     });
     connect(verze_, &QButtonGroup::idClicked, this, [this](int i) {
@@ -66,6 +76,7 @@ void NabidkaView::ObnovDalsi()
     platnost_->setValue(d_.Platnost());
     TxLine2()->setText(QStr(d_.TxLine2()));
     verze_->button(d_.Verze())->setChecked(true);
+    prilozitPdf_->setChecked(d_.PrilozitPdf());
 }
 
 bool NabidkaView::TerminOdchod()

@@ -12,6 +12,8 @@
 // stands the miniature of the panel.
 #include "gui/documents/FormularView.h"
 
+class QCheckBox;
+
 namespace qmr {
 
 class Clock;
@@ -30,6 +32,7 @@ public:
 
     QSpinBox *Platnost() const { return platnost_; }
     QButtonGroup *Verze() const { return verze_; }
+    QCheckBox *PrilozitPdf() const { return prilozitPdf_; }
 
 private:
     void ObnovDalsi() override;
@@ -38,6 +41,7 @@ private:
     TNabidka &d_;
     QSpinBox *platnost_ = nullptr;
     QButtonGroup *verze_ = nullptr;
+    QCheckBox *prilozitPdf_ = nullptr;
 };
 
 // The quote form, modally. Members of akce left empty that the program has are filled

@@ -1,51 +1,73 @@
 #include "gui/documents/TiskDokumentu.h"
 
 #include "core/Messages.h"
+#include "gui/core/QtFileDialogs.h"
 #include "gui/core/QtPictureStore.h"
 #include "gui/core/Tiskarna.h"
-#include "gui/documents/StrankaTisk.h"
+#include "gui/documents/StranaDokladu.h"
 
+#include <QAction>
+#include <QDir>
 #include <QPainter>
 #include <QPointer>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QStandardPaths>
+#include <QToolBar>
 
 #include <algorithm>
+#include <cctype>
 
 namespace qmr {
 
 namespace {
 
-VelikostObrazku Velikost(const QtPictureStore *o, PictureStore::Target t)
+// Paints the printout on the printer set up by a printer dialog (page range, copies).
+bool Namaluj(QPrinter &pr, const StranaTisku &strana, const ObrazkyStrany &obrazky)
 {
-    if (!o)
-        return {};
-    const QImage &i = o->Image(t);
-    return {i.width(), i.height()};
+    QPainter p;
+    if (!p.begin(&pr))
+        return false;
+    const bool rozsah = pr.printRange() == QPrinter::PageRange;
+    // Copies are made by the print system where it can; otherwise the pages repeat.
+    const int kopie = pr.supportsMultipleCopies() ? 1 : std::max(1, pr.copyCount());
+    for (int i = 0; i < kopie; ++i) {
+        if (i > 0)
+            pr.newPage();
+        NakresliStranu(p, pr, strana, obrazky, rozsah ? pr.fromPage() : 0, rozsah ? pr.toPage() : 0);
+    }
+    return p.end();
 }
 
-} // namespace
-
-ObrazkyStrany ObrazkyZakazky(const QtPictureStore *o)
+// The preview window over the printer; its print button asks the printer dialog, its
+// "save as PDF" button the file name.
+void Nahled(Messages &m, Tiskarna &t, const StranaTisku &strana, const ObrazkyStrany &obrazky, QWidget *rodic)
 {
-    return [o](ZdrojObrazku z, const std::string &soubor) -> QImage {
-        switch (z) {
-        case ZdrojObrazku::Rys: return o ? o->Image(PictureStore::Target::Picture) : QImage();
-        case ZdrojObrazku::PomRys: return o ? o->Image(PictureStore::Target::PomRys) : QImage();
-        case ZdrojObrazku::Soubor: return soubor.empty() ? QImage() : QtPictureStore::Nacti(soubor);
-        }
-        return QImage();
-    };
+    QPrinter &pr = t.Printer();
+    QPointer<QPrintPreviewDialog> d = new QPrintPreviewDialog(&pr, rodic);
+    d->setObjectName(QStringLiteral("Nahled"));
+    d->setWindowTitle(QString::fromStdString(strana.Titulek));
+    QObject::connect(d, &QPrintPreviewDialog::paintRequested, d, [&](QPrinter *p) {
+        // The printer dialog may have changed the paper set-up; the page is laid out on a full sheet.
+        t.CelaStrana();
+        if (!Namaluj(*p, strana, obrazky))
+            ShowCommandError(m, kTiskNelze + p->printerName().toStdString());
+    });
+    if (auto *lista = d->findChild<QToolBar *>()) {
+        lista->addSeparator();
+        QAction *a = lista->addAction(QString::fromUtf8(kZapisPdf));
+        a->setObjectName(QStringLiteral("ZapisPdf"));
+        QObject::connect(a, &QAction::triggered, d, [&] {
+            QtFileDialogs dialogy;
+            const auto soubor = dialogy.Save(strana.Titulek + ".pdf", std::string(), kFiltrPdf);
+            if (soubor && !UlozPdf(strana, obrazky, *soubor))
+                ShowCommandError(m, kPdfNelze + *soubor);
+        });
+    }
+    d->exec();
+    delete d;
 }
-
-StranaTisku MiniaturaZakazky(const Session &s, const QtPictureStore *o)
-{
-    StranaTisku m;
-    PridejMiniaturu(m, s, 0, 0, Velikost(o, PictureStore::Target::Picture), Velikost(o, PictureStore::Target::PomRys));
-    return m;
-}
-
-namespace {
 
 bool Vytiskni(Messages &m, Tiskarna &t, const StranaTisku &strana, const ObrazkyStrany &obrazky,
               const CilTisku &cil)
@@ -61,6 +83,10 @@ bool Vytiskni(Messages &m, Tiskarna &t, const StranaTisku &strana, const Obrazky
     t.CelaStrana();
     pr.setDocName(QString::fromStdString(strana.Titulek));
     pr.setFromTo(0, 0);
+    if (cil.Nahled) {
+        Nahled(m, t, strana, obrazky, cil.Rodic);
+        return true;
+    }
     {
         QPointer<QPrintDialog> d = new QPrintDialog(&pr, cil.Rodic);
         d->setWindowTitle(QString::fromStdString(strana.Titulek));
@@ -75,31 +101,10 @@ bool Vytiskni(Messages &m, Tiskarna &t, const StranaTisku &strana, const Obrazky
     }
     // The dialog may have changed the paper set-up; the page is laid out on a full sheet.
     t.CelaStrana();
-    QPainter p;
-    if (!p.begin(&pr)) {
-        ShowCommandError(m, kTiskNelze + pr.printerName().toStdString());
-        return false;
-    }
-    const bool rozsah = pr.printRange() == QPrinter::PageRange;
-    // Copies are made by the print system where it can; otherwise the pages repeat.
-    const int kopie = pr.supportsMultipleCopies() ? 1 : std::max(1, pr.copyCount());
-    for (int i = 0; i < kopie; ++i) {
-        if (i > 0)
-            pr.newPage();
-        NakresliStranu(p, pr, strana, obrazky, rozsah ? pr.fromPage() : 0, rozsah ? pr.toPage() : 0);
-    }
-    return p.end();
-}
-
-// Lays out the page with the pixel sizes of the session's drawings and prints it.
-template <class Data, class Strana>
-bool Tiskni(Strana strana, const Session &s, Messages &m, Tiskarna &t, const QtPictureStore *o,
-            const Clock &h, const Data &d, const CilTisku &cil)
-{
-    return Vytiskni(m, t,
-                    strana(s, d, h, Velikost(o, PictureStore::Target::Picture),
-                           Velikost(o, PictureStore::Target::PomRys)),
-                    ObrazkyZakazky(o), cil);
+    if (Namaluj(pr, strana, obrazky))
+        return true;
+    ShowCommandError(m, kTiskNelze + pr.printerName().toStdString());
+    return false;
 }
 
 } // namespace
@@ -107,13 +112,34 @@ bool Tiskni(Strana strana, const Session &s, Messages &m, Tiskarna &t, const QtP
 bool TiskniObjednavku(const Session &s, Messages &Zpravy, Tiskarna &Tisk, const QtPictureStore *Obrazky,
                       const Clock &Hodiny, const DataObjednavky &Data, const CilTisku &Cil)
 {
-    return Tiskni(StranaObjednavky, s, Zpravy, Tisk, Obrazky, Hodiny, Data, Cil);
+    return Vytiskni(Zpravy, Tisk, StranaObjednavkyTisku(s, Obrazky, Hodiny, Data), ObrazkyStranky(Obrazky), Cil);
 }
 
 bool TiskniNabidku(const Session &s, Messages &Zpravy, Tiskarna &Tisk, const QtPictureStore *Obrazky,
                    const Clock &Hodiny, const DataNabidky &Data, const CilTisku &Cil)
 {
-    return Tiskni(StranaNabidky, s, Zpravy, Tisk, Obrazky, Hodiny, Data, Cil);
+    return Vytiskni(Zpravy, Tisk, StranaNabidkyTisku(s, Obrazky, Hodiny, Data), ObrazkyStranky(Obrazky), Cil);
+}
+
+std::string UlozNabidkuPdf(const Session &s, Messages &Zpravy, const QtPictureStore *Obrazky, const Clock &Hodiny,
+                           const DataNabidky &Data, const std::string &Slozka)
+{
+    std::string jmeno;
+    for (const char c : Data.Cislo)
+        jmeno += std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' ? c : '_';
+    const std::string soubor = Slozka + "/Oferta" + (jmeno.empty() ? "" : "_" + jmeno) + ".pdf";
+    if (!QDir().mkpath(QString::fromStdString(Slozka)) ||
+        !UlozPdf(StranaNabidkyTisku(s, Obrazky, Hodiny, Data), ObrazkyStranky(Obrazky), soubor)) {
+        ShowCommandError(Zpravy, kPdfNelze + soubor);
+        return {};
+    }
+    return soubor;
+}
+
+std::string SlozkaNabidek()
+{
+    return (QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/oferty"))
+        .toStdString();
 }
 
 } // namespace qmr

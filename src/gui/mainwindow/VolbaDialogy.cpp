@@ -84,6 +84,12 @@ VolbaDialogy StandardniDialogy(Session &s, Messages &m, Tiskarna &tisk, const Pi
         akce.Tisk = [&s, &m, &tisk, qt, &hodiny, okno](const DataNabidky &data) {
             TiskniNabidku(s, m, tisk, qt, hodiny, data, {false, {}, okno});
         };
+        akce.Nahled = [&s, &m, &tisk, qt, &hodiny, okno](const DataNabidky &data) {
+            TiskniNabidku(s, m, tisk, qt, hodiny, data, {false, {}, okno, true});
+        };
+        akce.Pdf = [&s, &m, qt, &hodiny](const DataNabidky &data) {
+            return UlozNabidkuPdf(s, m, qt, hodiny, data, SlozkaNabidek());
+        };
         PripojBranu(akce, s, m, okno);
         return SpustNabidku(s, m, hodiny, *posta, &tisk, std::move(akce), okno, qt) == kVysledekOK ? IDOK : IDCANCEL;
     };
@@ -94,6 +100,9 @@ VolbaDialogy StandardniDialogy(Session &s, Messages &m, Tiskarna &tisk, const Pi
         const auto *qt = dynamic_cast<const QtPictureStore *>(&obrazky);
         akce.Tisk = [&s, &m, &tisk, qt, &hodiny, okno](const DataObjednavky &data) {
             TiskniObjednavku(s, m, tisk, qt, hodiny, data, {false, {}, okno});
+        };
+        akce.Nahled = [&s, &m, &tisk, qt, &hodiny, okno](const DataObjednavky &data) {
+            TiskniObjednavku(s, m, tisk, qt, hodiny, data, {false, {}, okno, true});
         };
         PripojBranu(akce, s, m, okno);
         return SpustObjednavku(s, m, hodiny, *posta, &tisk, std::move(akce), okno, qt) == kVysledekOK ? IDOK : IDCANCEL;
