@@ -8,6 +8,7 @@ pkgs=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev libcpp-httplib-dev
   xvfb xauth x11-apps imagemagick xdg-utils poppler-utils python3 python3-dateutil
   fonts-dejavu-core
+  dpkg-dev desktop-file-utils libxml2-utils shared-mime-info libglib2.0-bin xdotool
 )
 missing=()
 for p in "${pkgs[@]}"; do

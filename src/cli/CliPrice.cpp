@@ -5,6 +5,7 @@
 #include "core/Constants.h"
 #include "core/Errors.h"
 #include "core/IniFile.h"
+#include "core/SlozkaProgramu.h"
 #include "jobfiles/UZapis.h"
 #include "mainwindow/UVolba.h"
 #include "pricing/UOcen.h"
@@ -371,6 +372,8 @@ int RunCli(const std::vector<std::string> &args, std::ostream &out, std::ostream
         return usage("price needs at least one job file");
 
     std::string exe = executablePath.empty() ? ExecutablePath() : executablePath;
+    if (!maRoot)
+        exe = CestaProCteni(exe, ProstrediProcesu()); // an installed program: the dealer's folder
     if (maRoot) {
         if (root.empty())
             return usage("--root needs a folder");
