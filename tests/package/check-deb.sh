@@ -35,7 +35,7 @@ depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 for p in libqt6widgets6 libqt6printsupport6 libqt6network6 libcurl4 libstdc++6 \
          qt6-qpa-plugins fonts-dejavu-core xdg-utils hicolor-icon-theme shared-mime-info; do
-  grep -Eq "(^|, )$p( |,|$)" <<<"$depends" || bad "Depends lacks $p"
+  tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/ .*//' | grep -qxF "$p" || bad "Depends lacks $p"
 done
 dpkg-deb -I "$deb" | grep -q 'Description: Door infill' || bad "no description"
 

@@ -60,7 +60,7 @@ PodrecznikView::PodrecznikView(const QString &stranka, QWidget *parent) : QDialo
     auto *lay = new QVBoxLayout(this);
     lay->setContentsMargins(0, 0, 0, 0);
     lay->addWidget(text_);
-    resize(820, 640);
+    resize(1040, 760);
 }
 
 PodrecznikView *PodrecznikView::Ukaz(const std::string &stranka, QWidget *parent)
