@@ -1037,8 +1037,29 @@ void zpravy(QtMsgType typ, const QMessageLogContext &, const QString &zprava)
 
 int pouziti()
 {
-    std::fprintf(stderr, "usage: qmr-mkpictures [--list] PROGRAM_DIR\n");
+    std::fprintf(stderr, "usage: qmr-mkpictures [--list] PROGRAM_DIR\n"
+                         "       qmr-mkpictures --icons THEME_DIR\n");
     return 2;
+}
+
+// The program's icon at the desktop's theme sizes: THEME_DIR/hicolor/NxN/apps/quilmar.png,
+// drawn by the same routine as quilmar.ico.
+int ikonyTematu(const fs::path &tema)
+{
+    int chyby = 0;
+    for (int s : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        const std::string n = std::to_string(s);
+        const fs::path slozka = tema / "hicolor" / (n + "x" + n) / "apps";
+        fs::create_directories(slozka);
+        QByteArray b;
+        QBuffer buf(&b);
+        buf.open(QIODevice::WriteOnly);
+        if (!ikona(s).save(&buf, "PNG") || !zapisBajty(slozka / "quilmar.png", b)) {
+            std::fprintf(stderr, "qmr-mkpictures: cannot write %s\n", (slozka / "quilmar.png").string().c_str());
+            ++chyby;
+        }
+    }
+    return chyby ? 1 : 0;
 }
 
 } // namespace
@@ -1046,11 +1067,14 @@ int pouziti()
 int main(int argc, char **argv)
 {
     bool seznam = false;
+    bool ikony = false;
     std::string dir;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--list")
             seznam = true;
+        else if (a == "--icons")
+            ikony = true;
         else if (dir.empty())
             dir = a;
         else
@@ -1058,6 +1082,12 @@ int main(int argc, char **argv)
     }
     if (dir.empty())
         return pouziti();
+    if (ikony) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qInstallMessageHandler(zpravy);
+        QGuiApplication app(argc, argv);
+        return ikonyTematu(dir);
+    }
     std::string apCesta = fs::path(dir).lexically_normal().string();
     if (apCesta.empty() || apCesta.back() != '/')
         apCesta += '/';

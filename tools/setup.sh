@@ -11,6 +11,7 @@ pkgs=(
   fonts-dejavu-core
   qt6-translations-l10n
   openssl
+  dpkg-dev desktop-file-utils libxml2-utils shared-mime-info libglib2.0-bin xdotool
 )
 missing=()
 for p in "${pkgs[@]}"; do

@@ -13,5 +13,6 @@ std::string About::Nazev() const { return "Quilmar - wypełnienia drzwiowe, wers
 std::string About::Autor() const { return "Program przygotował dział informatyki producenta"; }
 std::string About::Web1() const { return "www.quilmar.example"; }
 std::string About::Web2() const { return "zamowienia.quilmar.example"; }
+std::string About::Slozka() const { return "Folder programu: " + s_.apCesta; }
 
 } // namespace qmr

@@ -16,6 +16,7 @@ public:
     std::string Autor() const;   // Label2: credit line
     std::string Web1() const;    // Label3, Label4: web addresses
     std::string Web2() const;
+    std::string Slozka() const;  // Label5: the program folder in use (apCesta)
 
 private:
     const Session &s_;

@@ -10,6 +10,8 @@
 //   QUILMAR_INSTANCE_TRACE  non-empty: "quilmar: activated" on stderr at each hand-over
 //   QUILMAR_STARTUP_PROBE   non-empty: print the milliseconds from the start to the first
 //                           paint of the main window on stderr, then end without asking
+//   QUILMAR_WINDOW_DUMP     a file: what the windows show, rewritten when it changes
+//                           (gui/mainwindow/VypisOkna.h; the end-to-end test reads it)
 #include "catalogues/Seznamy.h"
 #include "core/Clock.h"
 #include "core/Constants.h"
@@ -23,6 +25,7 @@
 #include "gui/mainwindow/Start.h"
 #include "gui/mainwindow/TVolba.h"
 #include "gui/mainwindow/VolbaDialogy.h"
+#include "gui/mainwindow/VypisOkna.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -46,10 +49,12 @@ int main(int argc, char **argv)
     const bool jdeTo = qmr::InitSession(s, std::string());
 
     qmr::JedinaInstance instance;
-    if (instance.Over() == qmr::JedinaInstance::Vysledek::Predano)
+    if (instance.Over(5000, qmr::SouborKPredani(QCoreApplication::arguments())) ==
+        qmr::JedinaInstance::Vysledek::Predano)
         return 0;
 
     qmr::QtMessages zpravy;
+    qmr::PripravSlozkuProgramu(s, zpravy);
     QPointer<qmr::TOSplash> splash; // deletes itself after 2000 ms; a shorter run deletes it below
     if (jdeTo) {
         splash = qmr::UkazSplash(s);
@@ -90,6 +95,10 @@ int main(int argc, char **argv)
             std::fflush(stderr);
         }
     });
+    // A job file a later start was given: opened when no dialog is in the way.
+    QObject::connect(&instance, &qmr::JedinaInstance::otevrit, &okno, [&okno](const QString &soubor) {
+        qmr::PoDialozich(&okno, [&okno, cesta = soubor.toStdString()] { okno.OtevriSoubor(cesta); });
+    });
     if (!qEnvironmentVariableIsEmpty("QUILMAR_STARTUP_PROBE")) {
         okno.poPrvnimVykresleni = [&okno, &odStartu] {
             std::fprintf(stderr, "quilmar: first paint after %lld ms\n",
@@ -99,6 +108,8 @@ int main(int argc, char **argv)
         };
     }
 
+    if (!qEnvironmentVariableIsEmpty("QUILMAR_WINDOW_DUMP"))
+        qmr::VypisujOkno(&okno, qEnvironmentVariable("QUILMAR_WINDOW_DUMP"));
     okno.show();
     const int vysledek = app.exec();
     delete splash.data();

@@ -2,6 +2,7 @@
 
 #include "core/Constants.h"
 #include "core/IniFile.h"
+#include "core/SlozkaProgramu.h"
 #include "core/Session.h"
 
 #include <CLI/CLI.hpp>
@@ -25,6 +26,8 @@ int Kontext::Pouziti(const std::string &proc) const
 int Kontext::Exe(std::string &exe) const
 {
     exe = exe_.empty() ? ExecutablePath() : exe_;
+    if (!maRoot)
+        exe = CestaProCteni(exe, ProstrediProcesu()); // an installed program: the dealer's folder
     if (maRoot) {
         std::string r = root;
         if (r.empty())

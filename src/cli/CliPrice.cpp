@@ -5,6 +5,7 @@
 #include "core/Constants.h"
 #include "core/Errors.h"
 #include "core/IniFile.h"
+#include "core/SlozkaProgramu.h"
 #include "jobfiles/UZapis.h"
 #include "mainwindow/UVolba.h"
 #include "pricing/UOcen.h"

@@ -43,6 +43,7 @@ struct Session {
     std::string apPriloha; // order attachment file, apData + "QMRobj.qmr"
     std::string apSoubor;  // current job file name (no folder); made by VytvorJmeno
     std::string DataPath;  // folder of job files
+    std::string apDokumenty; // installed program: the user's documents folder, the default of DataPath
     std::string apPath;    // full path of the current job file
     bool apEdited = false; // the session differs from the job file last saved or opened
     std::string apCislo;   // quote or order number

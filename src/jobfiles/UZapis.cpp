@@ -10,6 +10,7 @@
 #include "core/IniFile.h"
 #include "core/Messages.h"
 #include "core/TSifraSoubor.h"
+#include "jobfiles/NedavneSoubory.h"
 #include "partners/UJejichDef.h"
 #include "partners/UZakazdef.h"
 
@@ -818,7 +819,10 @@ void TZapis::FileZapis(std::string &Jmeno, bool LSoubor)
 
 bool TZapis::NactiData(const std::string &S)
 {
-    return qmr::NactiData(s_, S, zpravy_, hodiny_);
+    const bool ok = qmr::NactiData(s_, S, zpravy_, hodiny_);
+    if (ok)
+        ZapamatujNedavny(s_, S);
+    return ok;
 }
 
 int TZapis::TestZapisu()
@@ -839,12 +843,25 @@ void TZapis::FileOpen()
     if (TestZapisu() == IDCANCEL)
         return;
     const std::optional<std::string> volba = dialogy_.Open(navrh, s_.DataPath, kFiltrZakazek);
-    if (!volba || !Existuje(*volba))
-        return;
-    if (!NactiDataPrijme(*volba)) {
+    if (volba)
+        Otevri(*volba);
+}
+
+bool TZapis::OtevriSoubor(const std::string &cesta)
+{
+    if (!Existuje(cesta) || TestZapisu() == IDCANCEL)
+        return false;
+    return Otevri(cesta);
+}
+
+bool TZapis::Otevri(const std::string &volba)
+{
+    if (!Existuje(volba))
+        return false;
+    if (!NactiDataPrijme(volba)) {
         // Refused with its message; the panel stays as it is.
-        NactiData(*volba);
-        return;
+        NactiData(volba);
+        return false;
     }
 
     Session &s = s_;
@@ -864,8 +881,8 @@ void TZapis::FileOpen()
     s.apPodpis.clear();
     s.apPocet = 0;
     s.apOdvoz = false;
-    s.apPath = *volba;
-    NactiData(s.apPath);
+    s.apPath = volba;
+    return NactiData(s.apPath);
 }
 
 int TZapis::Ulozit()
@@ -890,6 +907,7 @@ int TZapis::Ulozit()
     s_.DataPath = SlozkaSouboru(s_.apPath);
     s_.apEdited = false;
     ZapisPath(s_);
+    ZapamatujNedavny(s_, s_.apPath);
     return IDYES;
 }
 
@@ -910,6 +928,7 @@ int TZapis::UlozitJako(bool lMail)
     qmr::FileZapis(s_, cesta, lMail, hodiny_, Zakaznik);
     s_.apEdited = false;
     ZapisPath(s_);
+    ZapamatujNedavny(s_, s_.apPath);
     return IDYES;
 }
 

@@ -67,6 +67,11 @@ public:
     // refused by NactiData and changes nothing; cancelling changes nothing.
     void FileOpen();
 
+    // A file named from outside (a second start, the recent-files list): when it exists,
+    // asks TestZapisu, then opens it as FileOpen opens a chosen file. True when the panel
+    // was replaced.
+    bool OtevriSoubor(const std::string &cesta);
+
     // Saves a job opened or saved before to its path without a dialog; a new job (or one
     // whose name was changed by the forms) through the save dialog, with ".qms" forced.
     int Ulozit();
@@ -75,6 +80,9 @@ public:
     int UlozitJako(bool lMail);
 
 private:
+    // The open of a chosen file (FileOpen after its dialog, OtevriSoubor).
+    bool Otevri(const std::string &volba);
+
     Session &s_;
     Messages &zpravy_;
     const Clock &hodiny_;

@@ -55,7 +55,7 @@ std::string SLomitkem(std::string cesta)
 
 std::string VychoziDataPath(const Session &s)
 {
-    for (const std::string *kandidat : {&s.apData, &s.apCesta})
+    for (const std::string *kandidat : {&s.apDokumenty, &s.apData, &s.apCesta})
         if (JeSlozka(*kandidat))
             return SLomitkem(*kandidat);
     return {};

@@ -26,8 +26,8 @@ void Zapis(Session &s, const TFirma &Firma);
 // when the file cannot be written.
 void ZapisPath(Session &s);
 
-// DataPath := [USER] "Path" when it names an existing folder; otherwise the data folder
-// apData, or the program folder apCesta, whichever exists first (empty when neither
+// DataPath := [USER] "Path" when it names an existing folder; otherwise the user's
+// documents folder apDokumenty (an installed program), the data folder apData, or the program folder apCesta, whichever exists first (empty when neither
 // does), so that a missing or stale folder never makes a save fail. A non-empty
 // DataPath always ends with '/'.
 void NactiDataPath(Session &s);

@@ -44,6 +44,7 @@ TEST(About, TextsComeFromTheSession)
     EXPECT_FALSE(a.Autor().empty());
     EXPECT_NE(a.Web1().find(".example"), std::string::npos);
     EXPECT_NE(a.Web2().find(".example"), std::string::npos);
+    EXPECT_EQ(a.Slozka(), "Folder programu: /opt/quilmar/");
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "core/IniFile.h"
 #include "core/TSifraSoubor.h"
 #include "core/TextCodec.h"
+#include "jobfiles/NedavneSoubory.h"
 #include "support/TestPaths.h"
 
 #include <gtest/gtest.h>
@@ -119,7 +120,10 @@ TEST(DemoCatalogue, EveryValueReadsBackAsInItsSourceInSourceOrder)
         ASSERT_EQ(out.ReadSections(), src.ReadSections());
         for (const auto &sec : src.ReadSections()) {
             SCOPED_TRACE(sec);
-            ASSERT_EQ(out.ReadSection(sec), src.ReadSection(sec));
+            // The recent-files list is the program's own: any run that opens a job adds it.
+            std::vector<std::string> klice = out.ReadSection(sec);
+            std::erase(klice, std::string(qmr::kKlicNedavne));
+            ASSERT_EQ(klice, src.ReadSection(sec));
             for (const auto &key : src.ReadSection(sec)) {
                 const std::string plain = src.ReadString(sec, key, "?");
                 const std::string stored = out.ReadString(sec, key, "?");
@@ -625,7 +629,7 @@ std::set<std::string> plainKeys(const std::string &file)
     return upper({"DPHin", "DPHout", "DopravaIn", "DopravaOut", "SlevaQM", "Marze", "TypMarze", "ZpusobMarze", "Ram",
                   "SlevaZak", "Zobrazit", "Pocitat", "Dopravy", "CenuNab", "Sirka", "Vyska", "Nazev1", "Nazev2",
                   "Ulice", "PSC", "Obec", "Osoba", "DUlice", "DPSC", "DObec", "PracDoba", "ICO", "DIC", "Telefon",
-                  "Fax", "Mail", "MapiGroup", "Kod", "Path"});
+                  "Fax", "Mail", "MapiGroup", "Kod", "Path", qmr::kKlicNedavne});
 }
 
 TEST(DemoCatalogue, EveryKeyIsOneTheProgramReads)

@@ -73,6 +73,8 @@ TEST(AboutView, ShowsLogoNameAndVersionModelessAndClosesItself)
               QString::fromUtf8("Quilmar - wypełnienia drzwiowe, wersja 5.2"));
     for (const char *name : {"Label2", "Label3", "Label4"})
         EXPECT_FALSE(a->findChild<QLabel *>(QString::fromLatin1(name))->text().isEmpty()) << name;
+    EXPECT_EQ(a->findChild<QLabel *>(QStringLiteral("Label5"))->text(),
+              QStringLiteral("Folder programu: ") + QString::fromStdString(s.apCesta));
     EXPECT_EQ(a->findChild<QLabel *>(QStringLiteral("Image1"))->pixmap().size(), QSize(120, 40));
     EXPECT_FALSE(a->windowFlags().testFlag(Qt::WindowCloseButtonHint));
     EXPECT_EQ(a->okButton()->text(), QStringLiteral("OK"));

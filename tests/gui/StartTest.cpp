@@ -7,6 +7,7 @@
 #include "support/TestPaths.h"
 
 #include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLocalSocket>
@@ -113,6 +114,39 @@ TEST(Start, ASecondInstanceHandsOverToTheFirst)
     // Another name is another instance.
     qmr::JedinaInstance jina(NoveId());
     EXPECT_EQ(jina.Over(), qmr::JedinaInstance::Vysledek::Prvni);
+}
+
+// A second start with a file hands the file over before asking for the window; one
+// without a file hands over nothing.
+TEST(Start, ASecondStartWithAFileHandsTheFileOver)
+{
+    const QString id = NoveId();
+    qmr::JedinaInstance prvni(id);
+    ASSERT_EQ(prvni.Over(), qmr::JedinaInstance::Vysledek::Prvni);
+    QSignalSpy soubory(&prvni, &qmr::JedinaInstance::otevrit);
+    QSignalSpy aktivace(&prvni, &qmr::JedinaInstance::aktivovat);
+
+    const QString soubor = QString::fromUtf8("/home/jan/Dokumenty/Łódź 100%.qms");
+    qmr::JedinaInstance druha(id);
+    EXPECT_EQ(druha.Over(500, soubor), qmr::JedinaInstance::Vysledek::Predano);
+    EXPECT_TRUE(aktivace.wait(2000));
+    ASSERT_EQ(soubory.count(), 1);
+    EXPECT_EQ(soubory.at(0).at(0).toString(), soubor);
+
+    qmr::JedinaInstance treti(id);
+    EXPECT_EQ(treti.Over(500), qmr::JedinaInstance::Vysledek::Predano);
+    EXPECT_TRUE(aktivace.wait(2000));
+    EXPECT_EQ(soubory.count(), 1);
+}
+
+TEST(Start, OnlyASingleArgumentIsHandedOverAsAnAbsolutePath)
+{
+    EXPECT_EQ(qmr::SouborKPredani({QStringLiteral("quilmar")}), QString());
+    EXPECT_EQ(qmr::SouborKPredani({QStringLiteral("quilmar"), QStringLiteral("a.qms"), QStringLiteral("b.qms")}),
+              QString());
+    EXPECT_EQ(qmr::SouborKPredani({QStringLiteral("quilmar"), QStringLiteral("/x/a.qms")}), QStringLiteral("/x/a.qms"));
+    EXPECT_EQ(qmr::SouborKPredani({QStringLiteral("quilmar"), QStringLiteral("a.qms")}),
+              QDir::currentPath() + QStringLiteral("/a.qms"));
 }
 
 // ---- The real program in separate processes ------------------------------------------------

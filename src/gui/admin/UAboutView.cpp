@@ -62,6 +62,9 @@ AboutView::AboutView(const Session &s, QWidget *parent)
     lay->addWidget(Popisek("Label2", QStr(a.Autor()), this));
     lay->addWidget(Popisek("Label3", QStr(a.Web1()), this));
     lay->addWidget(Popisek("Label4", QStr(a.Web2()), this));
+    QLabel *slozka = Popisek("Label5", QStr(a.Slozka()), this);
+    slozka->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    lay->addWidget(slozka);
 
     ok_ = new QPushButton(QStringLiteral("OK"), this);
     ok_->setObjectName(QStringLiteral("OKbutton"));

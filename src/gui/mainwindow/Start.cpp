@@ -1,7 +1,10 @@
 #include "gui/mainwindow/Start.h"
 
 #include "core/Constants.h"
+#include "core/Messages.h"
+#include "core/PredaniSouboru.h"
 #include "core/Session.h"
+#include "core/SlozkaProgramu.h"
 
 #include <QApplication>
 #include <QCryptographicHash>
@@ -114,8 +117,8 @@ QIcon NactiIkonu(const Session &s)
 
 namespace {
 
-constexpr char kZprava[] = "activate\n";
-constexpr char kOdpoved[] = "ok\n";
+constexpr const char *kZprava = kZpravaAktivovat;
+constexpr const char *kOdpoved = kZpravaOdpoved;
 
 QString bezpecneId(QString id)
 {
@@ -175,6 +178,8 @@ bool JedinaInstance::predej(int timeoutMs)
     sock.connectToServer(soket_);
     if (!sock.waitForConnected(timeoutMs))
         return false;
+    if (!soubor_.isEmpty())
+        sock.write(QByteArray::fromStdString(ZpravaOtevrit(soubor_.toStdString())));
     sock.write(kZprava);
     sock.waitForBytesWritten(timeoutMs);
     // The answer confirms the hand-over; a running instance that is busy may answer late,
@@ -184,8 +189,9 @@ bool JedinaInstance::predej(int timeoutMs)
     return true;
 }
 
-JedinaInstance::Vysledek JedinaInstance::Over(int timeoutMs)
+JedinaInstance::Vysledek JedinaInstance::Over(int timeoutMs, const QString &soubor)
 {
+    soubor_ = soubor;
     if (predej(1000))
         return Vysledek::Predano;
 
@@ -231,16 +237,46 @@ void JedinaInstance::prijmi()
         connect(c, &QLocalSocket::disconnected, c, &QObject::deleteLater);
         auto cti = [this, c] {
             while (c->canReadLine()) {
-                if (c->readLine() == kZprava) {
+                const QByteArray radek = c->readLine();
+                if (radek == kZprava) {
                     c->write(kOdpoved);
                     c->flush();
                     emit aktivovat();
+                } else if (const auto cesta = CestaZeZpravy(radek.toStdString())) {
+                    emit otevrit(QString::fromStdString(*cesta));
                 }
             }
         };
         connect(c, &QLocalSocket::readyRead, this, cti);
         cti(); // what arrived with the connection
     }
+}
+
+void PripravSlozkuProgramu(Session &s, Messages &zpravy)
+{
+    const QString dokumenty = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const VysledekSemene v =
+        PouzijSlozkuProgramu(s, s.apCesta, ProstrediProcesu(), QFile::encodeName(dokumenty).toStdString());
+    if (!v.Chyba.empty())
+        zpravy.Chyba("Quilmar", v.Chyba);
+}
+
+QString SouborKPredani(const QStringList &argumenty)
+{
+    if (argumenty.size() != 2)
+        return {};
+    return QFileInfo(argumenty[1]).absoluteFilePath();
+}
+
+void PoDialozich(QObject *kontext, std::function<void()> f)
+{
+    QTimer::singleShot(0, kontext, [kontext, f = std::move(f)]() mutable {
+        if (QApplication::activeModalWidget()) {
+            QTimer::singleShot(250, kontext, [kontext, f = std::move(f)]() mutable { PoDialozich(kontext, std::move(f)); });
+            return;
+        }
+        f();
+    });
 }
 
 } // namespace qmr

@@ -8,10 +8,12 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 namespace qmr {
 
+class Messages;
 struct Session;
 
 // The process-wide formats: decimal comma, short date "dd.MM.yyyy", whatever the
@@ -56,8 +58,8 @@ int Vycentruj(int sw, int w);
 QIcon NactiIkonu(const Session &s);
 
 // One running program per user. The first start holds a lock file and listens on a
-// local socket in the user's runtime folder; a later start connects, asks the running
-// one to show its window and ends. A lock or socket left by a killed instance does not
+// local socket in the user's runtime folder; a later start connects, hands over the job
+// file it was started with (if any), asks the running one to show its window and ends. A lock or socket left by a killed instance does not
 // block: the lock's owner is checked by process id, and the socket is only replaced
 // while the lock is held. The environment variable QUILMAR_INSTANCE_ID gives the
 // instance a private name (tests run side by side with it).
@@ -73,9 +75,10 @@ public:
     explicit JedinaInstance(const QString &id = QString(), QObject *parent = nullptr);
     ~JedinaInstance() override;
 
-    // Becomes the running instance or hands over to the one that runs. Waits at most
-    // timeoutMs for a starting instance to open its socket.
-    Vysledek Over(int timeoutMs = 5000);
+    // Becomes the running instance or hands over to the one that runs (with soubor, an
+    // absolute path, when not empty). Waits at most timeoutMs for a starting instance to
+    // open its socket.
+    Vysledek Over(int timeoutMs = 5000, const QString &soubor = QString());
 
     QString jmenoSoketu() const { return soket_; }
     QString jmenoZamku() const { return zamek_; }
@@ -83,6 +86,8 @@ public:
 signals:
     // A later start asked this instance to show its main window.
     void aktivovat();
+    // A later start was given this file (comes before aktivovat).
+    void otevrit(const QString &soubor);
 
 private:
     bool predej(int timeoutMs);
@@ -90,8 +95,23 @@ private:
 
     QString soket_;
     QString zamek_;
+    QString soubor_;
     std::unique_ptr<QLockFile> lock_;
     std::unique_ptr<QLocalServer> server_;
 };
+
+// An installed program's per-user program folder (core/SlozkaProgramu.h): seeds it and
+// points the session at it, with the user's documents folder as the default folder of job
+// files. A folder that cannot be written is reported. Nothing for a program run from its
+// own folder.
+void PripravSlozkuProgramu(Session &s, Messages &zpravy);
+
+// The file a start hands to a running instance: the single argument as an absolute path;
+// empty for no or several arguments.
+QString SouborKPredani(const QStringList &argumenty);
+
+// Runs f as soon as no modal dialog is open (a file handed over while the dealer is in a
+// dialog waits for it to close); polls every 250 ms while kontext lives.
+void PoDialozich(QObject *kontext, std::function<void()> f);
 
 } // namespace qmr

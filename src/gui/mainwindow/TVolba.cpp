@@ -2,6 +2,7 @@
 
 #include "core/Constants.h"
 #include "core/Messages.h"
+#include "gui/mainwindow/Nabidky.h"
 #include "gui/mainwindow/Start.h"
 #include "gui/mainwindow/TPlocha.h"
 #include "gui/mainwindow/TVypinac.h"
@@ -194,6 +195,7 @@ void TVolba::VytvorMenu()
     ulozit_ = polozka(soubor, "Ulozit", kMenuUlozit, &TVolba::UlozitClick);
     ulozit_->setShortcut(QKeySequence(Q(kMenuUlozitZkratka)));
     jako_ = polozka(soubor, "Jako", kMenuJako, &TVolba::JakoClick);
+    PridejNedavne(soubor, s_, [this](const std::string &c) { OtevriSoubor(c); });
     soubor->addSeparator();
     polozka(soubor, "Konec", kMenuKonec, [this] { close(); });
 
@@ -212,6 +214,7 @@ void TVolba::VytvorMenu()
 
     QMenu *nap = mb->addMenu(Q(kMenuNapoveda));
     nap->setObjectName(QStringLiteral("Napoveda"));
+    PridejPodrecznik(nap, s_, p_.Zpravy);
     polozka(nap, "Oprogramu", kMenuOprogramu, &TVolba::OprogramuClick);
     test_ = polozka(nap, "Test", kMenuTest, &TVolba::TestClick);
     test_->setCheckable(true);
@@ -983,6 +986,16 @@ void TVolba::OprogramuClick()
 {
     if (dialogy_.Oprogramu)
         Prikaz([this] { dialogy_.Oprogramu(); });
+}
+
+void TVolba::OtevriSoubor(const std::string &cesta)
+{
+    Prikaz([this, cesta] {
+        const PrikazovaRadka r = KontrolaPrikazoveRadky({cesta}, p_.Zpravy);
+        if (r.NacistData && zapis_.OtevriSoubor(r.Cesta))
+            ZpracujRys(s_, p_.Obrazky);
+        Prekresli();
+    });
 }
 
 void TVolba::TestClick()

@@ -115,6 +115,10 @@ public:
     void NastavTiskClick();
     void OprogramuClick();
     void TestClick();
+    // Opens a job file named from outside (a second start, the recent-files list): a
+    // missing file is reported, other extensions are ignored, then the unsaved-work
+    // question and the open.
+    void OtevriSoubor(const std::string &cesta);
 
 protected:
     void changeEvent(QEvent *e) override;

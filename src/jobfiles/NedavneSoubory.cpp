@@ -1,0 +1,74 @@
+#include "jobfiles/NedavneSoubory.h"
+
+#include "core/Errors.h"
+#include "core/IniFile.h"
+#include "core/PredaniSouboru.h"
+#include "core/Session.h"
+
+#include <algorithm>
+#include <filesystem>
+
+namespace qmr {
+
+namespace {
+
+constexpr const char *kSekce = "Volby";
+
+bool JeSoubor(const std::string &cesta)
+{
+    std::error_code ec;
+    return std::filesystem::is_regular_file(cesta, ec);
+}
+
+std::vector<std::string> Precti(const Session &s)
+{
+    std::vector<std::string> out;
+    if (s.apConf.empty())
+        return out;
+    const std::string hodnota = IniFile(s.apConf).ReadString(kSekce, kKlicNedavne, "");
+    std::size_t od = 0;
+    while (od <= hodnota.size()) {
+        const std::size_t bar = std::min(hodnota.find('|', od), hodnota.size());
+        if (bar > od)
+            if (std::optional<std::string> c = DekodujCestu(hodnota.substr(od, bar - od)))
+                out.push_back(*c);
+        od = bar + 1;
+    }
+    return out;
+}
+
+} // namespace
+
+std::vector<std::string> NactiNedavne(const Session &s)
+{
+    std::vector<std::string> out;
+    for (std::string &c : Precti(s))
+        if (out.size() < kPocetNedavnych && JeSoubor(c) && std::find(out.begin(), out.end(), c) == out.end())
+            out.push_back(std::move(c));
+    return out;
+}
+
+void ZapamatujNedavny(Session &s, const std::string &cesta)
+{
+    if (s.apConf.empty() || cesta.empty())
+        return;
+    std::error_code ec;
+    const std::filesystem::path abs = std::filesystem::absolute(cesta, ec);
+    const std::string plna = ec ? cesta : abs.lexically_normal().string();
+    std::vector<std::string> seznam{plna};
+    for (std::string &c : NactiNedavne(s))
+        if (c != plna && seznam.size() < kPocetNedavnych)
+            seznam.push_back(std::move(c));
+    std::string hodnota;
+    for (const std::string &c : seznam)
+        hodnota += (hodnota.empty() ? "" : "|") + ZakodujCestu(c);
+    try {
+        IniFile f(s.apConf);
+        if (f.ReadString(kSekce, kKlicNedavne, "") != hodnota)
+            f.WriteString(kSekce, kKlicNedavne, hodnota);
+    } catch (const EFileError &) {
+        // Not worth failing the open or save that succeeded.
+    }
+}
+
+} // namespace qmr

@@ -1,0 +1,23 @@
+#pragma once
+// The recently opened or saved job files, newest first, for the File menu. Kept in the
+// configuration file's [Volby] section under kKlicNedavne as one value: the escaped paths
+// (core/PredaniSouboru.h) separated by '|'. Files that no longer exist are dropped.
+#include <string>
+#include <vector>
+
+namespace qmr {
+
+struct Session;
+
+inline constexpr std::size_t kPocetNedavnych = 8;
+inline constexpr const char *kKlicNedavne = "OstatniePliki";
+
+// The list as stored, without files that no longer exist, at most kPocetNedavnych.
+std::vector<std::string> NactiNedavne(const Session &s);
+
+// Puts cesta first (once), drops missing files, keeps kPocetNedavnych and writes the list.
+// The list is a convenience: a configuration file that cannot be written leaves it as it
+// was and is not reported (the save or open that called this has succeeded).
+void ZapamatujNedavny(Session &s, const std::string &cesta);
+
+} // namespace qmr
