@@ -33,7 +33,7 @@ protected:
         okno = std::make_unique<qmr::TVolba>(w, qmr::Platforma{zpravy, soubory, obrazky, hodiny, {}},
                                              qmr::VolbaDialogy{});
         okno->show();
-        QTest::qWaitForWindowExposed(okno.get());
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(okno.get()));
         QTest::qWait(20);
         w.DataPath = Slozka() + "/";
     }

@@ -11,6 +11,8 @@
 #include <QFileSystemWatcher>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -233,13 +235,39 @@ ZleceniaOkno::ZleceniaOkno(std::string executablePath, const Clock &hodiny, File
     connect(export_, &QPushButton::clicked, this, [this] { ExportCsv(); });
     auto *f5 = new QShortcut(QKeySequence(Qt::Key_F5), this);
     connect(f5, &QShortcut::activated, this, [this] { Obnov(); });
-    // Enter and double-click (the view's activation).
-    connect(tabulka_, &QAbstractItemView::activated, this, [this](const QModelIndex &i) { Otevri(i); });
+    // Double-click and Enter open the job (seen before the view's own handling, so that
+    // one gesture opens it once).
+    tabulka_->viewport()->installEventFilter(this);
+    tabulka_->installEventFilter(this);
 }
 
 ZleceniaOkno::~ZleceniaOkno()
 {
     ZastavStavbu();
+    // The children outlive the members during the base's destruction: no more signals
+    // (the folder field reports a focus loss when the window goes), and the view must not
+    // ask the model.
+    for (QObject *c : findChildren<QObject *>())
+        c->disconnect(this);
+    tabulka_->setModel(nullptr);
+}
+
+bool ZleceniaOkno::eventFilter(QObject *o, QEvent *e)
+{
+    if (o == tabulka_->viewport() && e->type() == QEvent::MouseButtonDblClick) {
+        const auto *m = static_cast<QMouseEvent *>(e);
+        if (m->button() == Qt::LeftButton) {
+            Otevri(tabulka_->indexAt(m->position().toPoint()));
+            return true;
+        }
+    } else if (o == tabulka_ && e->type() == QEvent::KeyPress) {
+        const int k = static_cast<QKeyEvent *>(e)->key();
+        if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+            Otevri(tabulka_->currentIndex());
+            return true;
+        }
+    }
+    return QWidget::eventFilter(o, e);
 }
 
 void ZleceniaOkno::NastavSlozku(const std::string &slozka)
