@@ -23,6 +23,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <chrono>
 
 namespace qmr {
@@ -45,6 +46,7 @@ constexpr const char *kJmenoCsv = "zlecenia.csv";
 constexpr int kChvile = 300; // ms
 // Changes on disk come in bursts (a save writes a temporary file, then renames it).
 constexpr int kKlidPoZmene = 400; // ms
+constexpr int kSirkaPopisu = 320;  // px at most for the description column
 
 bool JeCastka(Sloupec c)
 {
@@ -108,7 +110,9 @@ QVariant ZleceniaModel::data(const QModelIndex &index, int role) const
             return QColor(255, 228, 196);
         return {};
     case Qt::ToolTipRole:
-        return r.Zakazka ? QVariant() : QStr(r.Duvod);
+        if (!r.Zakazka)
+            return QStr(r.Duvod);
+        return c == Sloupec::Popis ? QStr(r.Popis) : QVariant();
     default:
         return {};
     }
@@ -172,8 +176,8 @@ ZleceniaOkno::ZleceniaOkno(std::string executablePath, const Clock &hodiny, File
     tabulka_->setSortingEnabled(true);
     tabulka_->sortByColumn(0, Qt::AscendingOrder);
     tabulka_->verticalHeader()->hide();
+    tabulka_->setWordWrap(false);
     tabulka_->horizontalHeader()->setStretchLastSection(false);
-    tabulka_->horizontalHeader()->setSectionResizeMode(static_cast<int>(Sloupec::Popis), QHeaderView::Stretch);
 
     stav_ = new QLabel(this);
     stav_->setObjectName(QStringLiteral("Stav"));
@@ -329,6 +333,10 @@ void ZleceniaOkno::Dokonceno(std::shared_ptr<Stavba> st)
     tikac_->stop();
     prubeh_->setVisible(false);
     model_.NastavRadky(std::move(st->Radky));
+    // Columns as wide as their texts; a long description is cut (its tip is the cell).
+    tabulka_->resizeColumnsToContents();
+    const int opis = static_cast<int>(Sloupec::Popis);
+    tabulka_->setColumnWidth(opis, std::min(tabulka_->columnWidth(opis), kSirkaPopisu));
     AktualizujStav();
     if (!st->Chyba.empty())
         stav_->setText(QStr(st->Chyba));
