@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
 
 namespace qmr {
 
@@ -47,6 +48,7 @@ constexpr int kChvile = 300; // ms
 // Changes on disk come in bursts (a save writes a temporary file, then renames it).
 constexpr int kKlidPoZmene = 400; // ms
 constexpr int kSirkaPopisu = 320;  // px at most for the description column
+constexpr int kSirkaTypu = 180;    // px at most for the type (or reason) column
 
 bool JeCastka(Sloupec c)
 {
@@ -333,10 +335,12 @@ void ZleceniaOkno::Dokonceno(std::shared_ptr<Stavba> st)
     tikac_->stop();
     prubeh_->setVisible(false);
     model_.NastavRadky(std::move(st->Radky));
-    // Columns as wide as their texts; a long description is cut (its tip is the cell).
+    // Columns as wide as their texts; a long description or reason is cut (the tip shows it).
     tabulka_->resizeColumnsToContents();
-    const int opis = static_cast<int>(Sloupec::Popis);
-    tabulka_->setColumnWidth(opis, std::min(tabulka_->columnWidth(opis), kSirkaPopisu));
+    for (const auto &[sloupec, nejvic] : {std::pair{Sloupec::Popis, kSirkaPopisu}, std::pair{Sloupec::Typ, kSirkaTypu}}) {
+        const int i = static_cast<int>(sloupec);
+        tabulka_->setColumnWidth(i, std::min(tabulka_->columnWidth(i), nejvic));
+    }
     AktualizujStav();
     if (!st->Chyba.empty())
         stav_->setText(QStr(st->Chyba));
