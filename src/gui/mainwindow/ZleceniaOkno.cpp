@@ -152,7 +152,7 @@ ZleceniaOkno::ZleceniaOkno(std::string executablePath, const Clock &hodiny, File
 {
     setObjectName(QStringLiteral("Zlecenia"));
     setWindowTitle(QString::fromUtf8(kTitulek));
-    resize(1100, 560);
+    resize(1260, 560);
 
     slozka_ = new QLineEdit(this);
     slozka_->setObjectName(QStringLiteral("Folder"));
