@@ -10,6 +10,7 @@
 #include "jobfiles/UZapis.h"
 #include "pricing/UOcen.h"
 
+#include "TisicZakazek.h"
 #include "VelkyKatalog.h"
 
 #include "MedianReporter.h"
@@ -35,28 +36,6 @@ constexpr int kZakazek = 1000;
 
 const qmrbench::VelkyKatalog *gVelky = nullptr;
 std::vector<std::string> gZakazky; // the job files, in jobs/ of the large program folder
-
-// 1,000 jobs on the large catalogue, each with its own infill type, colour and number.
-void ZapisZakazky(const std::string &koren)
-{
-    const SystemClock hodiny;
-    fs::create_directories(koren + "jobs");
-    Session s;
-    qmrbench::Konfiguruj(s, koren);
-    const auto vyplne = Katalog(s, kVyplne).ReadSections();
-    const auto barvy = Katalog(s, kBarvy).ReadSections();
-    for (int i = 0; i < kZakazek; ++i) {
-        qmrbench::Konfiguruj(s, koren);
-        NactiVypln(s, vyplne[static_cast<std::size_t>(i) % vyplne.size()], s.SVypln.DVypln);
-        NactiBarvu(s, barvy[static_cast<std::size_t>(i * 7) % barvy.size()], s.SBarva1.DBarva);
-        s.apCislo = qmrbench::S("B-", i);
-        Nazvi(s);
-        Ocen(s);
-        std::string cesta = koren + "jobs/" + qmrbench::S("zakazka", i) + ".qms";
-        FileZapis(s, cesta, true, hodiny);
-        gZakazky.push_back(cesta);
-    }
-}
 
 // Swallows the output.
 class NulovyBuffer : public std::streambuf {
@@ -219,7 +198,7 @@ int main(int argc, char **argv)
         return 1;
     qmrbench::VelkyKatalog velky;
     gVelky = &velky;
-    ZapisZakazky(velky.Koren());
+    gZakazky = qmrbench::ZapisZakazky(velky.Koren(), kZakazek);
     std::printf("program folder %s, %d job files in jobs/\n", velky.Koren().c_str(), kZakazek);
     // QMR_BENCH_KEEP=DIR keeps a copy of the program folder with the jobs in DIR, for
     // timing the binary from the shell: quilmar-cli --root DIR price DIR/jobs/*.qms

@@ -158,6 +158,7 @@ FileResult JobPricer::Price(const std::string &file)
         try {
             Nazvi(s);
             Ocen(s);
+            r.saved = NactiUlozeneCeny(file);
         } catch (const std::exception &e) {
             ShowCommandError(zpravy, e.what());
             r.status = FileStatus::Failed;
@@ -232,6 +233,13 @@ std::string JsonLine(const FileResult &r)
         j["nPoc2"] = s.nPoc2;
         j["nPoc3"] = s.nPoc3;
         j["nPoc4"] = s.nPoc4;
+        if (r.saved) {
+            j["saved_final_price"] = r.saved->Konecna.ToFixed4();
+            j["saved_purchase_price"] = r.saved->Nakup.ToFixed4();
+            j["saved_currency"] = r.saved->Mena;
+            j["saved_at"] = DatumCas(r.saved->Ulozeno);
+            j["difference"] = (s.nKonecna - r.saved->Konecna).ToFixed4();
+        }
     }
     return j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
@@ -273,7 +281,7 @@ std::string CsvField(const std::string &text)
 
 std::string CsvHeader()
 {
-    return "file,number,description,purchase_after_discount,sale_after_discount,final_price,currency";
+    return "file,number,description,purchase_after_discount,sale_after_discount,final_price,currency,saved_final_price,difference";
 }
 
 std::string CsvRow(const FileResult &r)
@@ -282,7 +290,9 @@ std::string CsvRow(const FileResult &r)
     const Session &s = r.session ? *r.session : prazdna;
     std::string t = CsvField(r.file);
     for (const std::string &pole : {s.apCislo, s.SJmenoV, Amount2(s.nPoSleve1), Amount2(s.nPoSleve2),
-                                    Amount2(s.nKonecna), s.cMenaObj}) {
+                                    Amount2(s.nKonecna), s.cMenaObj,
+                                    r.saved ? Amount2(r.saved->Konecna) : std::string(),
+                                    r.saved ? Amount2(s.nKonecna - r.saved->Konecna) : std::string()}) {
         t += ',';
         t += CsvField(pole);
     }

@@ -15,12 +15,15 @@
 // JSON lines: an accepted file gives `file`, `accepted` true, `messages` (every message
 // box the reader, the description and the pricing showed, as [caption, text]), the
 // progress flags, thicknesses, description texts, currencies, percentages (numbers) and
-// amounts (strings with four decimals and a full stop, "5.5000"). A refused or unreadable
-// file still gives a line, so that the output has one line per FILE: `file`, `accepted`
+// amounts (strings with four decimals and a full stop, "5.5000"); a job saved with its
+// figures adds `saved_final_price`, `saved_purchase_price`, `saved_currency`, `saved_at`
+// ("dd.mm.yyyy hh:mm") and `difference` (final price now minus saved). A refused or
+// unreadable file still gives a line, so that the output has one line per FILE: `file`, `accepted`
 // false, `messages`, and for an unreadable file `error` with the reason.
 //
 // CSV: header "file,number,description,purchase_after_discount,sale_after_discount,
-// final_price,currency" and a row for every accepted file (refused and unreadable files
+// final_price,currency,saved_final_price,difference" (the last two empty for a job
+// without saved figures) and a row for every accepted file (refused and unreadable files
 // give no row, only their message on standard error); amounts with two decimals and a
 // full stop, rounded half to even; fields quoted when they hold a comma, a quote or a
 // line break (quotes doubled).
@@ -29,9 +32,11 @@
 #include "core/Currency.h"
 #include "core/Messages.h"
 #include "core/Session.h"
+#include "jobfiles/UlozeneCeny.h"
 
 #include <iosfwd>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -69,6 +74,7 @@ struct FileResult {
     std::string error; // the reason of Unreadable / Failed
     std::vector<std::pair<std::string, std::string>> messages;
     std::unique_ptr<Session> session; // the priced session (Accepted; else the state reached)
+    std::optional<UlozeneCeny> saved;  // the figures saved with the job (Accepted, when it has them)
 };
 
 // Opens and prices job files one after another against one program folder. Every file

@@ -1,6 +1,7 @@
 // The commands of quilmar-cli, one line each. The PDF commands paint through Qt GUI and
 // are part of the build only where Qt is (QUILMAR_CLI_PDF).
 #include "cli/CliApp.h"
+#include "cli/CliList.h"
 #include "cli/CliPrice.h"
 #include "cli/CliRecalc.h"
 #ifdef QUILMAR_CLI_PDF
@@ -16,6 +17,7 @@ std::vector<Registrace> Prikazy()
     return {
         PridejPrice,
         PridejRecalc,
+        PridejList,
 #ifdef QUILMAR_CLI_PDF
         PridejQuote,
         PridejOrder,

@@ -46,6 +46,7 @@ struct Session {
     std::string apDokumenty; // installed program: the user's documents folder, the default of DataPath
     std::string apPath;    // full path of the current job file
     bool apEdited = false; // the session differs from the job file last saved or opened
+    std::string apRazitko; // fingerprint of apPath as last read or written (empty: none)
     std::string apCislo;   // quote or order number
     std::string apPodpis;  // signature line
     double apTermin = 0;   // delivery date

@@ -5,6 +5,7 @@
 #include "core/Funkce.h"
 #include "core/MailClient.h"
 #include "core/Messages.h"
+#include "jobfiles/DalsiCislo.h"
 #include "jobfiles/UZapis.h"
 #include "pricing/UOcen.h"
 
@@ -37,6 +38,9 @@ TFormular::TFormular(Session &s, Messages &m, const Clock &hodiny, MailClient &m
 
     poznamky_ = SpojRadkyMemo(s_.SPoznamky);
     cislo_ = SubStr(s_.apCislo, 1, kMaxCislo);
+    // A job without a number gets the next one of the dealer's series in its folder.
+    if (Empty(cislo_))
+        cislo_ = SubStr(NavrhniCislo(s_.DataPath), 1, kMaxCislo);
     if (s_.apPocet != 0) {
         pocet_ = std::clamp(s_.apPocet, kMinPocet, kMaxPocet);
         podpis_ = SubStr(s_.apPodpis, 1, kMaxPodpis);

@@ -11,12 +11,15 @@
 #include "core/Messages.h"
 #include "core/TSifraSoubor.h"
 #include "jobfiles/NedavneSoubory.h"
+#include "jobfiles/UlozeneCeny.h"
 #include "partners/UJejichDef.h"
 #include "partners/UZakazdef.h"
 
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <system_error>
 
 namespace qmr {
@@ -35,6 +38,7 @@ constexpr const char *kUwagaVerze = "Uwaga - plik wersji ";
 constexpr const char *kNeznamaVypln = "Neznámý (nebo nepovolený) typ výplně: ";
 constexpr const char *kKratka = "kratka dekoracyjna";
 constexpr const char *kOtazkaZmeny = "Konfiguracja została zmieniona. Zapisać zmiany?";
+constexpr const char *kZmenenJinde = "Plik został zmieniony przez inny program. Zastąpić go?";
 
 constexpr const char *kConnex = "cx446"; // laminated glass that is not in the glass catalogue
 constexpr const char *kMadloPrmdl = "prmdl";
@@ -710,10 +714,28 @@ void FileZapis(Session &s, std::string &Jmeno, bool LSoubor, const Clock &Hodiny
     if (s.DoplnkyVybrany || s.SOMrizka > 0)
         ZapisDoplnky(f, s);
     ZapisPoznamky(f, s);
+    // The dealer's own figures stay in his job files, never in an attachment.
+    if (zakazka && UkladaCeny(Jmeno))
+        ZapisUlozeneCeny(f, UlozeneCenySession(s, Hodiny.Now()));
     f.UpdateFile();
 
     if (zakazka)
         s.apEdited = false;
+    if (Jmeno == s.apPath)
+        s.apRazitko = RazitkoSouboru(Jmeno);
+}
+
+std::string RazitkoSouboru(const std::string &Cesta)
+{
+    if (Cesta.empty() || !LzeCist(Cesta))
+        return {};
+    std::ifstream in(Cesta, std::ios::binary);
+    if (!in)
+        return {};
+    std::ostringstream obsah;
+    obsah << in.rdbuf();
+    const std::string t = obsah.str();
+    return std::to_string(t.size()) + ":" + std::to_string(std::hash<std::string>{}(t));
 }
 
 bool NactiDataPrijme(const std::string &S)
@@ -802,6 +824,7 @@ bool NactiData(Session &s, const std::string &S, Messages &Zpravy, const Clock &
     s.RozmerVybran = s.SSirka >= 1 && s.SVyska > 0;
     NastavMaxima(s, false);
     SetKodRysu(s, s.SVypln.DVypln.Kod);
+    s.apRazitko = RazitkoSouboru(S);
     return true;
 }
 
@@ -820,8 +843,11 @@ void TZapis::FileZapis(std::string &Jmeno, bool LSoubor)
 bool TZapis::NactiData(const std::string &S)
 {
     const bool ok = qmr::NactiData(s_, S, zpravy_, hodiny_);
-    if (ok)
+    if (ok) {
         ZapamatujNedavny(s_, S);
+        if (PoNacteni)
+            PoNacteni(S);
+    }
     return ok;
 }
 
@@ -893,6 +919,18 @@ int TZapis::Ulozit()
     const std::string jmeno = Trim(s_.apSoubor);
     const bool znamy = !jmeno.empty() && jmeno != Trim(std::string(kNovyPlik)) && !s_.apPath.empty() &&
                        JmenoSouboru(s_.apPath) == s_.apSoubor;
+    if (znamy && !s_.apRazitko.empty()) {
+        // Another desk may have saved the same job on a shared folder meanwhile.
+        const std::string naDisku = RazitkoSouboru(s_.apPath);
+        if (!naDisku.empty() && naDisku != s_.apRazitko) {
+            const int odpoved =
+                zpravy_.Hlaska("Quilmar", kZmenenJinde, MB_YESNOCANCEL | MB_ICONWARNING | MB_DEFBUTTON3);
+            if (odpoved == IDNO)
+                return UlozitJako(false);
+            if (odpoved != IDYES)
+                return IDCANCEL;
+        }
+    }
     if (!znamy) {
         VytvorJmeno(s_, false);
         const std::optional<std::string> volba = dialogy_.Save(s_.apSoubor, s_.DataPath, kFiltrZakazek);
@@ -908,6 +946,8 @@ int TZapis::Ulozit()
     s_.apEdited = false;
     ZapisPath(s_);
     ZapamatujNedavny(s_, s_.apPath);
+    if (PoUlozeni)
+        PoUlozeni(s_.apPath);
     return IDYES;
 }
 
@@ -929,6 +969,8 @@ int TZapis::UlozitJako(bool lMail)
     s_.apEdited = false;
     ZapisPath(s_);
     ZapamatujNedavny(s_, s_.apPath);
+    if (PoUlozeni)
+        PoUlozeni(s_.apPath);
     return IDYES;
 }
 

@@ -42,6 +42,9 @@ bool NactiData(Session &s, const std::string &S, Messages &Zpravy, const Clock &
 // Whether NactiData would accept the file (a regular file with [Objednavka] "Typ" 1 or 2).
 bool NactiDataPrijme(const std::string &S);
 
+// A fingerprint of the file's content (size and hash); empty when it cannot be read.
+std::string RazitkoSouboru(const std::string &Cesta);
+
 // The path with its extension replaced by Pripona (".qms"); added when it has none.
 std::string ZmenPriponu(const std::string &Cesta, const std::string &Pripona);
 
@@ -53,6 +56,10 @@ public:
 
     // Optional end-customer dialog for FileZapis.
     ZakaznikDialog Zakaznik;
+    // Called with the path after a job file was read (NactiData accepted it) and after the
+    // job was saved.
+    std::function<void(const std::string &)> PoNacteni;
+    std::function<void(const std::string &)> PoUlozeni;
 
     void FileZapis(std::string &Jmeno, bool LSoubor);
     bool NactiData(const std::string &S);
@@ -74,6 +81,9 @@ public:
 
     // Saves a job opened or saved before to its path without a dialog; a new job (or one
     // whose name was changed by the forms) through the save dialog, with ".qms" forced.
+    // When the file changed on disk since it was opened or saved here (another desk saved
+    // it), asks first: Yes overwrites, No saves under another name (UlozitJako), Cancel
+    // writes nothing (2).
     int Ulozit();
 
     // Always through the save dialog; lMail saves an attachment file (".qmr").

@@ -38,7 +38,9 @@ const std::vector<std::string> kKlice = {
     "nDoplnek2", "nDoplnek3", "nDoplnek4", "nMontaz1", "nMontaz2", "nMontaz3", "nMontaz4", "nDR1", "nDR2",
     "nDR3", "nDR4", "SNetto", "nNakupKC", "nSleva1", "nPoSleve1", "nProdejni", "nSleva2", "nPoSleve2",
     "nPredSlevou", "nSleva", "nKonecna", "nMezisouc", "nDopravaIn", "nDopravaOut", "nabDopravaIn", "nPoc1",
-    "nPoc2", "nPoc3", "nPoc4"};
+    "nPoc2", "nPoc3", "nPoc4",
+    // The job was saved with its figures.
+    "saved_final_price", "saved_purchase_price", "saved_currency", "saved_at", "difference"};
 
 std::vector<std::string> Klice(const ordered_json &j)
 {
@@ -311,9 +313,10 @@ TEST_F(CliTest, csv_gives_a_header_and_one_quoted_row_per_accepted_file_with_two
     const std::string doplnky = ZakazkaDoplnku();
     ASSERT_EQ(Cena({vypln, doplnky}, true), 0) << err.str();
     EXPECT_EQ(out.str(),
-              "file,number,description,purchase_after_discount,sale_after_discount,final_price,currency\n"
-              "\"" + vypln + "\",N-7,\"Vzor A1, format 1/1, oszklenie S2\",575.50,656.07,656.07,EUR\n" +
-              doplnky + ",D-1,,3.60,4.10,4.10,EUR\n");
+              "file,number,description,purchase_after_discount,sale_after_discount,final_price,currency,saved_final_price,"
+              "difference\n"
+              "\"" + vypln + "\",N-7,\"Vzor A1, format 1/1, oszklenie S2\",575.50,656.07,656.07,EUR,656.07,0.00\n" +
+              doplnky + ",D-1,,3.60,4.10,4.10,EUR,4.10,0.00\n");
 }
 
 TEST(CliFormat, amounts_round_to_two_decimals_half_to_even)

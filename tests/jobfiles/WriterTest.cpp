@@ -31,7 +31,7 @@ TEST_F(Writer, PanelWithoutOverlayHasNoOverlayKeysButAlwaysItsCountsAndSizes)
     s.SFixFormat = "F1S0";
     const qmr::IniFile f(Zapis());
 
-    EXPECT_EQ(f.ReadSections(), (Keys{"Objednavka", "Firma", "Vypln"}));
+    EXPECT_EQ(f.ReadSections(), (Keys{"Objednavka", "Firma", "Vypln", "Zapis"}));
     EXPECT_EQ(f.ReadSection("Objednavka"),
               (Keys{"Verze", "Preklad", "Cislo", "Vystaveni", "Dodani", "Typ", "Pocet", "Podpis"}));
     EXPECT_EQ(f.ReadString("Objednavka", "Verze", ""), "5.2");
@@ -113,7 +113,7 @@ TEST_F(Writer, FileWrittenTwiceHoldsOnlyTheSecondContent)
     Zapis("dvakrat.qms");
 
     const qmr::IniFile f(cesta);
-    EXPECT_EQ(f.ReadSections(), (Keys{"Objednavka", "Firma", "Poznamky"}));
+    EXPECT_EQ(f.ReadSections(), (Keys{"Objednavka", "Firma", "Poznamky", "Zapis"}));
     EXPECT_EQ(f.ReadSection("Poznamky"), (Keys{"Radek0"}));
     EXPECT_EQ(qmrtest::TempDir::read(cesta).find("Stary"), std::string::npos);
 }
@@ -148,7 +148,7 @@ TEST_F(Writer, EndCustomerIsAskedForAndStoredOnlyInAJobFileWhenTheSwitchIsOn)
     qmr::FileZapis(s, cesta, false, hodiny, dialog);
     EXPECT_EQ(dotazu, 1);
     const qmr::IniFile f(cesta);
-    EXPECT_EQ(f.ReadSections(), (Keys{"Objednavka", "Zakaznik", "Firma"}));
+    EXPECT_EQ(f.ReadSections(), (Keys{"Objednavka", "Zakaznik", "Firma", "Zapis"}));
     EXPECT_EQ(f.ReadString("Zakaznik", "ZJmeno", ""), "Anna");
 
     qmr::Session y;

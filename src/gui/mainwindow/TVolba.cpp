@@ -7,10 +7,13 @@
 #include "gui/mainwindow/TPlocha.h"
 #include "gui/mainwindow/TVypinac.h"
 #include "gui/mainwindow/VolbaTipy.h"
+#include "gui/mainwindow/OznameniCeny.h"
+#include "gui/mainwindow/ZleceniaOkno.h"
 #include "dialogs/infill/StartFlow.h"
 #include "mainwindow/UCenyPanel.h"
 #include "mainwindow/UGrafika.h"
 #include "mainwindow/VolbaTexty.h"
+#include "mainwindow/ZmenaCeny.h"
 #include "partners/UJejichDef.h"
 #include "partners/UNaseDef.h"
 
@@ -127,6 +130,14 @@ TVolba::TVolba(Session &s, Platforma p, VolbaDialogy d, const std::vector<std::s
     radka_ = KontrolaPrikazoveRadky(argumenty, p_.Zpravy);
     Pouzij(stav_, stav_, true);
     NastavTipy(this);
+
+    // A job opened (menu, command line, job list) is checked against its saved price.
+    oznameni_ = new OznameniCeny(plocha_);
+    zapis_.PoNacteni = [this](const std::string &cesta) {
+        kontrolaCeny_ = NactiUlozeneCeny(cesta);
+        kontrolaCesta_ = cesta;
+    };
+    zapis_.PoUlozeni = [this](const std::string &) { oznameni_->hide(); };
 }
 
 TVolba::~TVolba()
@@ -196,6 +207,8 @@ void TVolba::VytvorMenu()
     ulozit_->setShortcut(QKeySequence(Q(kMenuUlozitZkratka)));
     jako_ = polozka(soubor, "Jako", kMenuJako, &TVolba::JakoClick);
     PridejNedavne(soubor, s_, [this](const std::string &c) { OtevriSoubor(c); });
+    polozka(soubor, "Zlecenia", kMenuZlecenia, &TVolba::ZleceniaClick)
+        ->setShortcut(QKeySequence(QString::fromUtf8(kMenuZleceniaZkratka)));
     soubor->addSeparator();
     polozka(soubor, "Konec", kMenuKonec, [this] { close(); });
 
@@ -566,6 +579,49 @@ void TVolba::Obnov()
     // A pricing failure is reported once, when it first appears.
     if (!stav_.ChybaOceneni.empty() && stav_.ChybaOceneni != chyba)
         ShowCommandError(p_.Zpravy, stav_.ChybaOceneni);
+    ObnovOznameni();
+}
+
+void TVolba::ObnovOznameni()
+{
+    if (!oznameni_)
+        return;
+    if (kontrolaCeny_) {
+        const std::optional<UlozeneCeny> ulozene = *kontrolaCeny_;
+        kontrolaCeny_.reset();
+        oznameni_->Ukaz(TextZmenyCeny(ulozene, s_.nKonecna), kontrolaCesta_, panel3_);
+    } else if (oznameni_->isVisible()) {
+        // Another job (new, started) hides the notice of the one opened.
+        if (s_.apPath != oznameni_->Cesta())
+            oznameni_->hide();
+        else
+            oznameni_->Prisun(panel3_);
+    }
+}
+
+void TVolba::ZleceniaClick()
+{
+    if (!zlecenia_) {
+        zlecenia_ = new ZleceniaOkno(s_.apCesta + "quilmar", p_.Hodiny, p_.Soubory, p_.Zpravy, this);
+        zlecenia_->otevrit = [this](const std::string &cesta) { OtevritZeSeznamu(cesta); };
+    }
+    std::string slozka = s_.DataPath;
+    while (slozka.size() > 1 && slozka.back() == '/')
+        slozka.pop_back();
+    zlecenia_->NastavSlozku(slozka);
+    zlecenia_->show();
+    zlecenia_->raise();
+    zlecenia_->activateWindow();
+}
+
+void TVolba::OtevritZeSeznamu(const std::string &cesta)
+{
+    Prikaz([this, &cesta] {
+        if (zapis_.OtevriSoubor(cesta))
+            ZpracujRys(s_, p_.Obrazky);
+        Prekresli();
+        Aktivuj();
+    });
 }
 
 void TVolba::Prekresli()

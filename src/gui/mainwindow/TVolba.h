@@ -10,6 +10,7 @@
 #include "catalogues/PictureStore.h"
 #include "gui/mainwindow/VolbaDialogy.h"
 #include "jobfiles/UZapis.h"
+#include "jobfiles/UlozeneCeny.h"
 #include "mainwindow/UVolba.h"
 #include "mainwindow/UVolbaModel.h"
 
@@ -17,6 +18,7 @@
 #include <QMainWindow>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -33,6 +35,8 @@ class FileDialogs;
 class Messages;
 class TPlocha;
 class TVypinac;
+class OznameniCeny;
+class ZleceniaOkno;
 struct Kresba;
 
 // The platform services of the window; the application passes the Qt ones, tests fakes.
@@ -119,6 +123,13 @@ public:
     // missing file is reported, other extensions are ignored, then the unsaved-work
     // question and the open.
     void OtevriSoubor(const std::string &cesta);
+    // The job list window (File menu, Ctrl+L) over the folder of the last job.
+    void ZleceniaClick();
+    // Opens a job file of the list after the unsaved-work question.
+    void OtevritZeSeznamu(const std::string &cesta);
+    ZleceniaOkno *Zlecenia() const { return zlecenia_; }
+    // The notice that a reopened job's price changed.
+    OznameniCeny *Oznameni() const { return oznameni_; }
 
 protected:
     void changeEvent(QEvent *e) override;
@@ -144,6 +155,7 @@ private:
     template <class F> void Prikaz(F &&f);
     int Dialog(const VolbaDialogy::Dialog &d);
     void NastavTitulek(const std::string &t);
+    void ObnovOznameni();
     void Stisk(QPoint p);
     void BarvaRamu(int strana);
 
@@ -182,6 +194,12 @@ private:
     QAction *predvolby_ = nullptr;
     QAction *test_ = nullptr;
     std::vector<std::pair<QLabel *, std::function<const Popis &(const VolbaStav &)>>> popisky_;
+
+    ZleceniaOkno *zlecenia_ = nullptr;
+    OznameniCeny *oznameni_ = nullptr;
+    // The figures saved with the job just opened, compared after its first pricing.
+    std::optional<std::optional<UlozeneCeny>> kontrolaCeny_;
+    std::string kontrolaCesta_;
 };
 
 } // namespace qmr

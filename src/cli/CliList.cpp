@@ -1,0 +1,73 @@
+#include "cli/CliList.h"
+
+#include "cli/SeznamZakazek.h"
+#include "core/Session.h"
+
+#include <CLI/CLI.hpp>
+
+#include <exception>
+#include <filesystem>
+#include <memory>
+#include <ostream>
+#include <system_error>
+
+namespace qmr::cli {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct VolbyList {
+    bool csv = false;
+    bool podslozky = false;
+    std::string slozka;
+};
+
+int SpustList(const VolbyList &v, Kontext &k)
+{
+    std::string exe;
+    if (const int kod = k.Exe(exe))
+        return kod;
+    {
+        Session s;
+        InitSession(s, exe);
+        std::error_code ec;
+        if (!fs::is_directory(s.apData, ec)) {
+            k.err << kProgramName << ": no DATA/ folder in " << s.apCesta << '\n';
+            return 1;
+        }
+    }
+    std::error_code ec;
+    if (!fs::is_directory(v.slozka, ec)) {
+        k.err << kProgramName << ": " << v.slozka << ": no such folder\n";
+        return 1;
+    }
+    try {
+        const std::vector<RadekZakazky> radky = SestavSeznam(exe, v.slozka, v.podslozky, k.clock);
+        const std::vector<std::size_t> poradi = ZobrazeneRadky(radky, "", Sloupec::Soubor, true);
+        k.out << (v.csv ? CsvSeznamu(radky, poradi) : JsonSeznamu(radky, poradi));
+    } catch (const std::exception &e) {
+        k.err << kProgramName << ": " << e.what() << '\n';
+        return 1;
+    }
+    k.out.flush();
+    return 0;
+}
+
+} // namespace
+
+Prikaz PridejList(CLI::App &app, Kontext &k)
+{
+    auto v = std::make_shared<VolbyList>();
+    CLI::App *c = app.add_subcommand("list", "lists the job files of a folder as the job list window shows them");
+    c->add_flag("--csv", v->csv, "the same as CSV (the export of the job list window)");
+    c->add_flag("-r,--recursive", v->podslozky, "the subfolders too");
+    c->add_option("FOLDER", v->slozka, "the folder of the job files")->required()->type_name("");
+    c->footer("Every file of FOLDER sorted by name: job files opened and priced as by `price`, with\n"
+              "number, dates, customer, type, description, quantity, price now, price when saved and\n"
+              "the difference (one JSON object per line); other files with the reason they are no job.\n"
+              "exit status: 0 listed, 1 the folder cannot be read or no DATA/ folder, 2 usage error");
+    return {c, [v, &k] { return SpustList(*v, k); }};
+}
+
+} // namespace qmr::cli

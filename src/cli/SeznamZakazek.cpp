@@ -1,0 +1,517 @@
+#include "cli/SeznamZakazek.h"
+
+#include "cli/CliPrice.h"
+#include "core/DateCore.h"
+#include "core/Errors.h"
+#include "core/Funkce.h"
+#include "core/IniFile.h"
+#include "core/TextCodec.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <filesystem>
+#include <thread>
+
+namespace qmr {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char *kNeniZakazka = "to nie jest plik zlecenia";
+constexpr const char *kJineRozsireni = "inny rodzaj pliku (nie .qms ani .qmr)";
+constexpr const char *kNelzeCist = "nie można odczytać pliku: ";
+constexpr const char *kNelzeOcenit = "nie można wycenić: ";
+
+constexpr const char *kTypVypln = "Wypełnienie";
+constexpr const char *kTypPrekryv1 = "Nakładkowe jednostronne";
+constexpr const char *kTypPrekryv2 = "Nakładkowe dwustronne";
+constexpr const char *kTypDoplnky = "Akcesoria";
+
+std::string MalaAscii(std::string t)
+{
+    for (char &c : t)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return t;
+}
+
+bool PriponaZakazky(const fs::path &p)
+{
+    const std::string e = MalaAscii(p.extension().string());
+    return e == ".qms" || e == ".qmr";
+}
+
+// Lower case of the Latin letters (ASCII, Latin-1 and Latin Extended-A: the Polish and
+// Czech letters) of a UTF-8 text; other characters unchanged.
+std::u32string Slozene(const std::string &t)
+{
+    std::u32string out;
+    out.reserve(t.size());
+    for (std::size_t i = 0; i < t.size();) {
+        const unsigned char c = static_cast<unsigned char>(t[i]);
+        char32_t cp = c;
+        int n = 1;
+        if (c >= 0xC0 && c < 0xE0 && i + 1 < t.size()) {
+            cp = ((c & 0x1Fu) << 6) | (static_cast<unsigned char>(t[i + 1]) & 0x3Fu);
+            n = 2;
+        } else if (c >= 0xE0 && c < 0xF0 && i + 2 < t.size()) {
+            cp = ((c & 0x0Fu) << 12) | ((static_cast<unsigned char>(t[i + 1]) & 0x3Fu) << 6) |
+                 (static_cast<unsigned char>(t[i + 2]) & 0x3Fu);
+            n = 3;
+        } else if (c >= 0xF0 && i + 3 < t.size()) {
+            cp = ((c & 0x07u) << 18) | ((static_cast<unsigned char>(t[i + 1]) & 0x3Fu) << 12) |
+                 ((static_cast<unsigned char>(t[i + 2]) & 0x3Fu) << 6) | (static_cast<unsigned char>(t[i + 3]) & 0x3Fu);
+            n = 4;
+        }
+        i += static_cast<std::size_t>(n);
+        if (cp >= U'A' && cp <= U'Z')
+            cp += 32;
+        else if (cp >= 0xC0 && cp <= 0xDE && cp != 0xD7)
+            cp += 32;
+        else if ((cp >= 0x100 && cp <= 0x137) || (cp >= 0x14A && cp <= 0x177))
+            cp |= 1u;
+        else if (((cp >= 0x139 && cp <= 0x148) || (cp >= 0x179 && cp <= 0x17E)) && (cp & 1u))
+            cp += 1;
+        out += cp;
+    }
+    return out;
+}
+
+std::string Datum(double d) { return d != 0 ? FormatDate(d) : std::string(); }
+
+double DatumZTextu(const std::string &t)
+{
+    double d = 0;
+    return !Empty(t) && TryParseDate(t, d) ? d : 0;
+}
+
+std::string Castka(const std::optional<Currency> &c) { return c ? Trim(MyCurrStr(*c, 0)) : std::string(); }
+std::string Castka2(const std::optional<Currency> &c) { return c ? cli::Amount2(*c) : std::string(); }
+
+// The accessories of a job in one line: "2 x Klamka, 1 x Kołatka".
+std::string TextDoplnku(const Session &s)
+{
+    std::string t;
+    for (const TODoplnek *slot : {&s.SDoplnek1, &s.SDoplnek2, &s.SDoplnek3, &s.SDoplnek4}) {
+        const TDDoplnek &d = slot->DDoplnek;
+        if (d.Polozka < 0 || Empty(d.Kod))
+            continue;
+        if (!t.empty())
+            t += ", ";
+        t += std::to_string(d.PocetKs) + " x " + Trim(d.Nazev);
+    }
+    return t;
+}
+
+// The fields the job reader leaves out: the dates as written, the customer.
+void PoleZeSouboru(const std::string &cesta, RadekZakazky &r)
+{
+    const IniFile f(cesta);
+    r.Vystaveni = DatumZTextu(f.ReadString("Objednavka", "Vystaveni", ""));
+    r.Dodani = DatumZTextu(f.ReadString("Objednavka", "Dodani", ""));
+    const std::string jmeno =
+        Trim(Trim(f.ReadString("Zakaznik", "ZJmeno", "")) + " " + Trim(f.ReadString("Zakaznik", "ZPrijmeni", "")));
+    r.Odberatel = !jmeno.empty() ? jmeno : Trim(f.ReadString("Firma", "Nazev1", ""));
+    r.Ulozene = NactiUlozeneCeny(f);
+}
+
+RadekZakazky Radek(cli::JobPricer &cenik, const std::string &cesta, const std::string &soubor)
+{
+    RadekZakazky r;
+    r.Cesta = cesta;
+    r.Soubor = soubor;
+    if (!PriponaZakazky(fs::path(cesta))) {
+        r.Duvod = kJineRozsireni;
+        return r;
+    }
+    cli::FileResult v = cenik.Price(cesta);
+    switch (v.status) {
+    case cli::FileStatus::Accepted:
+        break;
+    case cli::FileStatus::Rejected:
+        r.Duvod = kNeniZakazka;
+        return r;
+    case cli::FileStatus::Unreadable:
+        r.Duvod = kNelzeCist + v.error;
+        return r;
+    case cli::FileStatus::Failed:
+        r.Duvod = kNelzeOcenit + v.error;
+        return r;
+    }
+    const Session &s = *v.session;
+    r.Zakazka = true;
+    r.Cislo = s.apCislo;
+    r.Pocet = s.apPocet;
+    if (s.TypZakazky == 2)
+        r.Typ = kTypDoplnky;
+    else if (s.SPrekryvna)
+        r.Typ = s.SPrekryv == 2 ? kTypPrekryv2 : kTypPrekryv1;
+    else
+        r.Typ = kTypVypln;
+    r.Popis = s.TypZakazky == 1 ? Trim(s.SJmenoV) : TextDoplnku(s);
+    const UlozeneCeny ted = UlozeneCenySession(s, 0);
+    r.CenaNyni = ted.Konecna;
+    r.Mena = ted.Mena;
+    try {
+        PoleZeSouboru(cesta, r);
+    } catch (const std::exception &) {
+        // The job was read a moment ago; a file that vanished since keeps its priced row.
+    }
+    return r;
+}
+
+// Natural order of texts: runs of digits by value, the rest without regard to case.
+int PorovnejPrirozene(const std::string &a, const std::string &b)
+{
+    const std::u32string x = Slozene(a), y = Slozene(b);
+    std::size_t i = 0, j = 0;
+    const auto cislice = [](char32_t c) { return c >= U'0' && c <= U'9'; };
+    while (i < x.size() && j < y.size()) {
+        if (cislice(x[i]) && cislice(y[j])) {
+            std::size_t i2 = i, j2 = j;
+            while (i2 < x.size() && x[i2] == U'0')
+                ++i2;
+            while (j2 < y.size() && y[j2] == U'0')
+                ++j2;
+            std::size_t ie = i2, je = j2;
+            while (ie < x.size() && cislice(x[ie]))
+                ++ie;
+            while (je < y.size() && cislice(y[je]))
+                ++je;
+            if (ie - i2 != je - j2)
+                return ie - i2 < je - j2 ? -1 : 1;
+            for (std::size_t k = 0; k < ie - i2; ++k)
+                if (x[i2 + k] != y[j2 + k])
+                    return x[i2 + k] < y[j2 + k] ? -1 : 1;
+            i = ie;
+            j = je;
+            continue;
+        }
+        if (x[i] != y[j])
+            return x[i] < y[j] ? -1 : 1;
+        ++i;
+        ++j;
+    }
+    if (i < x.size())
+        return 1;
+    if (j < y.size())
+        return -1;
+    return 0;
+}
+
+template <class T> int PorovnejVolitelne(const std::optional<T> &a, const std::optional<T> &b)
+{
+    if (!a || !b)
+        return a ? 1 : (b ? -1 : 0);
+    return *a < *b ? -1 : (*b < *a ? 1 : 0);
+}
+
+int Porovnej(const RadekZakazky &a, const RadekZakazky &b, Sloupec c)
+{
+    const auto cislo = [](auto x, auto y) { return x < y ? -1 : (y < x ? 1 : 0); };
+    switch (c) {
+    case Sloupec::Vystaveni:
+        return cislo(a.Vystaveni, b.Vystaveni);
+    case Sloupec::Dodani:
+        return cislo(a.Dodani, b.Dodani);
+    case Sloupec::Pocet:
+        return cislo(a.Pocet, b.Pocet);
+    case Sloupec::CenaNyni:
+        return PorovnejVolitelne(a.CenaNyni, b.CenaNyni);
+    case Sloupec::CenaUlozena: {
+        const auto ua = a.Ulozene ? std::optional<Currency>(a.Ulozene->Konecna) : std::nullopt;
+        const auto ub = b.Ulozene ? std::optional<Currency>(b.Ulozene->Konecna) : std::nullopt;
+        return PorovnejVolitelne(ua, ub);
+    }
+    case Sloupec::Rozdil:
+        return PorovnejVolitelne(a.Rozdil(), b.Rozdil());
+    default:
+        return PorovnejPrirozene(TextBunky(a, c), TextBunky(b, c));
+    }
+}
+
+} // namespace
+
+const char *NazevSloupce(Sloupec c)
+{
+    switch (c) {
+    case Sloupec::Soubor: return "Plik";
+    case Sloupec::Cislo: return "Numer";
+    case Sloupec::Vystaveni: return "Data wystawienia";
+    case Sloupec::Dodani: return "Termin dostawy";
+    case Sloupec::Odberatel: return "Klient";
+    case Sloupec::Typ: return "Rodzaj";
+    case Sloupec::Popis: return "Opis";
+    case Sloupec::Pocet: return "Ilość";
+    case Sloupec::CenaNyni: return "Cena teraz";
+    case Sloupec::CenaUlozena: return "Cena przy zapisie";
+    case Sloupec::Rozdil: return "Różnica";
+    }
+    return "";
+}
+
+std::optional<Currency> RadekZakazky::Rozdil() const
+{
+    if (!CenaNyni || !Ulozene)
+        return std::nullopt;
+    return *CenaNyni - Ulozene->Konecna;
+}
+
+bool RadekZakazky::CenaSeZmenila() const
+{
+    const std::optional<Currency> r = Rozdil();
+    return r && Castka(r) != "0,00";
+}
+
+std::vector<std::string> SouboryVeSlozce(const std::string &slozka, bool podslozky)
+{
+    std::vector<std::string> soubory;
+    std::error_code ec;
+    const auto pridej = [&](const fs::directory_entry &e) {
+        const std::string jmeno = e.path().filename().string();
+        std::error_code ec2;
+        if (!jmeno.empty() && jmeno[0] != '.' && e.is_regular_file(ec2))
+            soubory.push_back(e.path().string());
+    };
+    const auto chyba = [&] { throw EFileError("Nie można odczytać folderu \"" + slozka + "\". " + ec.message()); };
+    if (podslozky) {
+        fs::recursive_directory_iterator it(slozka, fs::directory_options::skip_permission_denied, ec);
+        if (ec)
+            chyba();
+        for (; it != fs::recursive_directory_iterator(); it.increment(ec)) {
+            if (ec)
+                break;
+            // Hidden folders are skipped as a whole.
+            if (it->path().filename().string().rfind('.', 0) == 0) {
+                std::error_code ec2;
+                if (it->is_directory(ec2))
+                    it.disable_recursion_pending();
+                continue;
+            }
+            pridej(*it);
+        }
+    } else {
+        fs::directory_iterator it(slozka, ec);
+        if (ec)
+            chyba();
+        for (; it != fs::directory_iterator(); it.increment(ec)) {
+            if (ec)
+                break;
+            pridej(*it);
+        }
+    }
+    std::sort(soubory.begin(), soubory.end());
+    return soubory;
+}
+
+std::vector<RadekZakazky> SestavSeznam(const std::string &executablePath, const std::string &slozka,
+                                       bool podslozky, const Clock &hodiny, PrubehSeznamu *prubeh, unsigned vlaken)
+{
+    const std::vector<std::string> soubory = SouboryVeSlozce(slozka, podslozky);
+    const fs::path koren(slozka);
+    std::vector<RadekZakazky> radky(soubory.size());
+    std::vector<char> hotove(soubory.size(), 0);
+    if (prubeh) {
+        prubeh->Celkem = soubory.size();
+        prubeh->Hotovo = 0;
+    }
+    if (vlaken == 0)
+        vlaken = std::max(1u, std::thread::hardware_concurrency());
+    vlaken = static_cast<unsigned>(std::min<std::size_t>(vlaken, std::max<std::size_t>(1, soubory.size())));
+
+    // Each thread prices with its own pricer (its own parsed catalogue) and takes the next
+    // file until none is left.
+    std::atomic<std::size_t> dalsi{0};
+    const auto prace = [&] {
+        cli::JobPricer cenik(executablePath, hodiny);
+        for (;;) {
+            if (prubeh && prubeh->Zrusit)
+                return;
+            const std::size_t i = dalsi++;
+            if (i >= soubory.size())
+                return;
+            std::error_code ec;
+            fs::path rel = fs::path(soubory[i]).lexically_relative(koren);
+            if (rel.empty())
+                rel = fs::path(soubory[i]).filename();
+            radky[i] = Radek(cenik, soubory[i], rel.string());
+            hotove[i] = 1;
+            if (prubeh)
+                ++prubeh->Hotovo;
+        }
+    };
+    std::vector<std::thread> vlakna;
+    for (unsigned k = 1; k < vlaken; ++k)
+        vlakna.emplace_back(prace);
+    prace();
+    for (std::thread &t : vlakna)
+        t.join();
+
+    if (prubeh && prubeh->Zrusit) {
+        std::vector<RadekZakazky> hotovo;
+        for (std::size_t i = 0; i < radky.size(); ++i)
+            if (hotove[i])
+                hotovo.push_back(std::move(radky[i]));
+        return hotovo;
+    }
+    return radky;
+}
+
+std::string TextBunky(const RadekZakazky &r, Sloupec c)
+{
+    switch (c) {
+    case Sloupec::Soubor: return r.Soubor;
+    case Sloupec::Cislo: return r.Cislo;
+    case Sloupec::Vystaveni: return Datum(r.Vystaveni);
+    case Sloupec::Dodani: return Datum(r.Dodani);
+    case Sloupec::Odberatel: return r.Odberatel;
+    case Sloupec::Typ: return r.Zakazka ? r.Typ : r.Duvod;
+    case Sloupec::Popis: return r.Popis;
+    case Sloupec::Pocet: return r.Zakazka ? std::to_string(r.Pocet) : std::string();
+    case Sloupec::CenaNyni: return Castka(r.CenaNyni);
+    case Sloupec::CenaUlozena: return r.Ulozene ? Castka(r.Ulozene->Konecna) : std::string();
+    case Sloupec::Rozdil: return Castka(r.Rozdil());
+    }
+    return {};
+}
+
+bool OdpovidaFiltru(const RadekZakazky &r, const std::string &filtr)
+{
+    const std::u32string f = Slozene(filtr);
+    std::u32string text;
+    for (Sloupec c : {Sloupec::Soubor, Sloupec::Cislo, Sloupec::Vystaveni, Sloupec::Dodani, Sloupec::Odberatel,
+                      Sloupec::Typ, Sloupec::Popis}) {
+        text += Slozene(TextBunky(r, c));
+        text += U'\n';
+    }
+    // Every word of the filter somewhere in the row.
+    std::size_t i = 0;
+    while (i < f.size()) {
+        while (i < f.size() && (f[i] == U' ' || f[i] == U'\t'))
+            ++i;
+        std::size_t k = i;
+        while (k < f.size() && f[k] != U' ' && f[k] != U'\t')
+            ++k;
+        if (k > i && text.find(f.substr(i, k - i)) == std::u32string::npos)
+            return false;
+        i = k;
+    }
+    return true;
+}
+
+void SeradIndexy(const std::vector<RadekZakazky> &radky, std::vector<std::size_t> &indexy, Sloupec c,
+                 bool vzestupne)
+{
+    std::stable_sort(indexy.begin(), indexy.end(), [&](std::size_t a, std::size_t b) {
+        int v = Porovnej(radky[a], radky[b], c);
+        if (v == 0 && c != Sloupec::Soubor)
+            return PorovnejPrirozene(radky[a].Soubor, radky[b].Soubor) < 0;
+        return vzestupne ? v < 0 : v > 0;
+    });
+}
+
+std::vector<std::size_t> ZobrazeneRadky(const std::vector<RadekZakazky> &radky, const std::string &filtr,
+                                        Sloupec c, bool vzestupne)
+{
+    std::vector<std::size_t> indexy;
+    for (std::size_t i = 0; i < radky.size(); ++i)
+        if (OdpovidaFiltru(radky[i], filtr))
+            indexy.push_back(i);
+    SeradIndexy(radky, indexy, c, vzestupne);
+    return indexy;
+}
+
+std::string CsvSeznamu(const std::vector<RadekZakazky> &radky, const std::vector<std::size_t> &indexy)
+{
+    std::string t = "file,number,made,delivery,customer,type,description,quantity,price_now,price_saved,"
+                    "difference,currency,saved_at,note\n";
+    for (std::size_t i : indexy) {
+        const RadekZakazky &r = radky[i];
+        const std::string pole[] = {
+            r.Soubor,
+            r.Cislo,
+            Datum(r.Vystaveni),
+            Datum(r.Dodani),
+            r.Odberatel,
+            r.Zakazka ? r.Typ : std::string(),
+            r.Popis,
+            r.Zakazka ? std::to_string(r.Pocet) : std::string(),
+            Castka2(r.CenaNyni),
+            r.Ulozene ? cli::Amount2(r.Ulozene->Konecna) : std::string(),
+            Castka2(r.Rozdil()),
+            r.Mena,
+            r.Ulozene ? DatumCas(r.Ulozene->Ulozeno) : std::string(),
+            r.Duvod,
+        };
+        bool prvni = true;
+        for (const std::string &p : pole) {
+            if (!prvni)
+                t += ',';
+            prvni = false;
+            t += cli::CsvField(p);
+        }
+        t += '\n';
+    }
+    return t;
+}
+
+std::string JsonSeznamu(const std::vector<RadekZakazky> &radky, const std::vector<std::size_t> &indexy)
+{
+    using nlohmann::ordered_json;
+    std::string t;
+    for (std::size_t i : indexy) {
+        const RadekZakazky &r = radky[i];
+        ordered_json j;
+        j["file"] = r.Soubor;
+        j["job"] = r.Zakazka;
+        if (!r.Zakazka) {
+            j["reason"] = r.Duvod;
+        } else {
+            j["number"] = r.Cislo;
+            j["made"] = Datum(r.Vystaveni);
+            j["delivery"] = Datum(r.Dodani);
+            j["customer"] = r.Odberatel;
+            j["type"] = r.Typ;
+            j["description"] = r.Popis;
+            j["quantity"] = r.Pocet;
+            j["price_now"] = r.CenaNyni ? r.CenaNyni->ToFixed4() : std::string();
+            j["currency"] = r.Mena;
+            if (r.Ulozene) {
+                j["price_saved"] = r.Ulozene->Konecna.ToFixed4();
+                j["difference"] = r.Rozdil() ? r.Rozdil()->ToFixed4() : std::string();
+                j["saved_at"] = DatumCas(r.Ulozene->Ulozeno);
+            }
+        }
+        t += j.dump(-1, ' ', false, ordered_json::error_handler_t::replace);
+        t += '\n';
+    }
+    return t;
+}
+
+Souhrn SouhrnRadku(const std::vector<RadekZakazky> &radky, const std::vector<std::size_t> &indexy)
+{
+    Souhrn s;
+    for (std::size_t i : indexy) {
+        const RadekZakazky &r = radky[i];
+        if (!r.Zakazka) {
+            ++s.Jinych;
+            continue;
+        }
+        ++s.Zakazek;
+        if (r.CenaNyni)
+            s.Soucet += *r.CenaNyni;
+    }
+    return s;
+}
+
+std::string TextSouhrnu(const Souhrn &s)
+{
+    std::string t = "Zleceń: " + std::to_string(s.Zakazek) + ", suma: " + Trim(MyCurrStr(s.Soucet, 0));
+    if (s.Jinych > 0)
+        t += " (pliki innych typów: " + std::to_string(s.Jinych) + ")";
+    return t;
+}
+
+} // namespace qmr

@@ -1,0 +1,117 @@
+#pragma once
+// The list of the dealer's saved jobs in a folder ("Zlecenia" window, `quilmar-cli list`):
+// one row per file with the job's number, dates, customer, type, description, quantity,
+// the price now (opened and priced exactly as `quilmar-cli price` does it, with today's
+// catalogue and settings), the price saved with the job and the difference. Files that
+// are no job files are rows too, marked with the reason.
+//
+// Toolkit-free: the window shows these rows, filters and sorts them with the functions
+// here and exports the same CSV as the command line.
+#include "core/Currency.h"
+#include "jobfiles/UlozeneCeny.h"
+
+#include <atomic>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace qmr {
+
+class Clock;
+
+// The columns, in the order shown.
+enum class Sloupec {
+    Soubor,
+    Cislo,
+    Vystaveni,
+    Dodani,
+    Odberatel,
+    Typ,
+    Popis,
+    Pocet,
+    CenaNyni,
+    CenaUlozena,
+    Rozdil,
+};
+inline constexpr int kPocetSloupcu = 11;
+
+// Column captions of the window.
+const char *NazevSloupce(Sloupec c);
+
+struct RadekZakazky {
+    std::string Cesta;  // full path
+    std::string Soubor; // path below the listed folder ("OF-7.qms", "2026/OF-8.qms")
+    bool Zakazka = false; // a job file, read and priced
+    std::string Duvod;    // why the file is not listed as a job (Zakazka false)
+
+    std::string Cislo;
+    double Vystaveni = 0; // day counts; 0 when the file has no readable date
+    double Dodani = 0;
+    std::string Odberatel; // end customer, else the customer company
+    std::string Typ;
+    std::string Popis; // the infill description or the accessories
+    int Pocet = 0;
+    std::optional<Currency> CenaNyni;
+    std::string Mena;
+    std::optional<UlozeneCeny> Ulozene;
+
+    // Price now minus price saved (nothing without both).
+    std::optional<Currency> Rozdil() const;
+    // Whether the difference shows (at least a cent).
+    bool CenaSeZmenila() const;
+};
+
+// The files of a folder (regular files, not hidden; with podslozky the subfolders too),
+// sorted by their path below the folder. Throws EFileError when the folder cannot be read.
+std::vector<std::string> SouboryVeSlozce(const std::string &slozka, bool podslozky);
+
+// Progress of a list being built; the window polls it and may ask it to stop.
+struct PrubehSeznamu {
+    std::atomic<std::size_t> Hotovo{0};
+    std::atomic<std::size_t> Celkem{0};
+    std::atomic<bool> Zrusit{false};
+};
+
+// Reads and prices every file of the folder, the independent jobs in parallel (vlaken 0:
+// one thread per core). executablePath names the program folder as for `quilmar-cli
+// price`. The rows come in the order of SouboryVeSlozce; a stopped build returns the
+// rows finished so far. Throws EFileError when the folder cannot be read.
+std::vector<RadekZakazky> SestavSeznam(const std::string &executablePath, const std::string &slozka,
+                                       bool podslozky, const Clock &hodiny, PrubehSeznamu *prubeh = nullptr,
+                                       unsigned vlaken = 0);
+
+// The text of a cell as the window shows it (amounts in the price panel's format, dates
+// "dd.mm.yyyy").
+std::string TextBunky(const RadekZakazky &r, Sloupec c);
+
+// Whether the row matches the filter: every word of it occurs in one of the text
+// columns (file, number, dates, customer, type, description), without regard to case.
+bool OdpovidaFiltru(const RadekZakazky &r, const std::string &filtr);
+
+// Orders row indices by a column (numbers and dates by value, texts naturally: "OF-9"
+// before "OF-10"; rows without a value first), ties by file name.
+void SeradIndexy(const std::vector<RadekZakazky> &radky, std::vector<std::size_t> &indexy, Sloupec c,
+                 bool vzestupne);
+
+// The rows to show: those matching the filter, sorted.
+std::vector<std::size_t> ZobrazeneRadky(const std::vector<RadekZakazky> &radky, const std::string &filtr,
+                                        Sloupec c, bool vzestupne);
+
+// CSV of the given rows in the given order, with the conventions of `quilmar-cli price
+// --csv` (header row, amounts with two decimals and a full stop, quoting), CR-less lines.
+std::string CsvSeznamu(const std::vector<RadekZakazky> &radky, const std::vector<std::size_t> &indexy);
+// One JSON object per row and line.
+std::string JsonSeznamu(const std::vector<RadekZakazky> &radky, const std::vector<std::size_t> &indexy);
+
+// Count and sum of the shown prices now.
+struct Souhrn {
+    std::size_t Zakazek = 0;
+    std::size_t Jinych = 0;
+    Currency Soucet;
+};
+Souhrn SouhrnRadku(const std::vector<RadekZakazky> &radky, const std::vector<std::size_t> &indexy);
+// "Zleceń: 12, suma: 12 345,00 (pliki innych typów: 2)".
+std::string TextSouhrnu(const Souhrn &s);
+
+} // namespace qmr

@@ -1,0 +1,134 @@
+#pragma once
+// The "Zlecenia" window: the job files of a folder in a table (cli/SeznamZakazek.h),
+// priced with today's catalogue. Non-modal; the list is built on a worker thread (a
+// progress bar shows when it takes longer than a moment, the window can be closed while
+// it fills) and built again when the folder changes on disk or on F5. Double-click or
+// Enter opens a job in the main window (through `otevrit`, which asks about unsaved work).
+#include "cli/SeznamZakazek.h"
+
+#include <QAbstractTableModel>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+class QCheckBox;
+class QFileSystemWatcher;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QTableView;
+class QTimer;
+
+namespace qmr {
+
+// The File menu's item that opens the window.
+inline constexpr const char *kMenuZlecenia = "Zlecenia...";
+inline constexpr const char *kMenuZleceniaZkratka = "Ctrl+L";
+
+class Clock;
+class FileDialogs;
+class Messages;
+
+// The rows of the list as a table: the shown rows filtered and sorted by the list logic.
+class ZleceniaModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    void NastavRadky(std::vector<RadekZakazky> radky);
+    void NastavFiltr(const std::string &filtr);
+    const std::vector<RadekZakazky> &Radky() const { return radky_; }
+    const std::vector<std::size_t> &Zobrazene() const { return zobrazene_; }
+    // The row shown on line i.
+    const RadekZakazky &Radek(int i) const { return radky_[zobrazene_[static_cast<std::size_t>(i)]]; }
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    void sort(int column, Qt::SortOrder order) override;
+
+private:
+    void Preskup();
+    std::vector<RadekZakazky> radky_;
+    std::vector<std::size_t> zobrazene_;
+    std::string filtr_;
+    Sloupec sloupec_ = Sloupec::Soubor;
+    bool vzestupne_ = true;
+};
+
+class ZleceniaOkno : public QWidget {
+    Q_OBJECT
+public:
+    // executablePath names the program folder as for the command line.
+    ZleceniaOkno(std::string executablePath, const Clock &hodiny, FileDialogs &soubory, Messages &zpravy,
+                 QWidget *parent = nullptr);
+    ~ZleceniaOkno() override;
+
+    // Shows the folder's list (built anew).
+    void NastavSlozku(const std::string &slozka);
+    // Builds the list anew (F5, the folder changed).
+    void Obnov();
+    // Writes the shown rows as CSV through the save dialog.
+    void ExportCsv();
+
+    // Opens a job file in the main window.
+    std::function<void(const std::string &)> otevrit;
+    // Chooses a folder (default: the platform's folder dialog); nothing when cancelled.
+    std::function<std::optional<std::string>(const std::string &)> vyberSlozky;
+
+    bool Stavi() const { return stavba_ != nullptr; }
+    ZleceniaModel &Model() { return model_; }
+    QTableView *Tabulka() const { return tabulka_; }
+    QLineEdit *Filtr() const { return filtr_; }
+    QLineEdit *Slozka() const { return slozka_; }
+    QLabel *StavRadek() const { return stav_; }
+    QProgressBar *Prubeh() const { return prubeh_; }
+    QCheckBox *Podslozky() const { return podslozky_; }
+
+signals:
+    // The list was built (or the build was stopped).
+    void sestaveno();
+
+protected:
+    void closeEvent(QCloseEvent *e) override;
+    bool eventFilter(QObject *o, QEvent *e) override;
+
+private:
+    struct Stavba;
+    void ZastavStavbu();
+    void Dokonceno(std::shared_ptr<Stavba> st);
+    void Otevri(const QModelIndex &index);
+    void AktualizujStav();
+
+    std::string exe_;
+    const Clock &hodiny_;
+    FileDialogs &soubory_;
+    Messages &zpravy_;
+    std::string slozkaCesta_;
+
+    ZleceniaModel model_;
+    QLineEdit *slozka_ = nullptr;
+    QPushButton *vyber_ = nullptr;
+    QCheckBox *podslozky_ = nullptr;
+    QLineEdit *filtr_ = nullptr;
+    QTableView *tabulka_ = nullptr;
+    QLabel *stav_ = nullptr;
+    QProgressBar *prubeh_ = nullptr;
+    QPushButton *export_ = nullptr;
+    QTimer *tikac_ = nullptr;
+    QTimer *zmena_ = nullptr;
+    QFileSystemWatcher *hlidac_ = nullptr;
+
+    std::shared_ptr<Stavba> stavba_;
+    std::thread vlakno_;
+    bool obnovitPoStavbe_ = false;
+};
+
+} // namespace qmr

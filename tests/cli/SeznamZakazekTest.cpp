@@ -1,0 +1,213 @@
+// The job list of a folder: every column of every row, the rows of files that are no
+// jobs, the filter, the order, the figures after a price rise, and `quilmar-cli list`.
+#include "cli/ZakazkyFixture.h"
+
+#include "cli/CliApp.h"
+#include "cli/CliPrice.h"
+#include "cli/SeznamZakazek.h"
+
+#include <nlohmann/json.hpp>
+
+#include <sstream>
+
+namespace {
+
+using namespace jobtest;
+using qmr::RadekZakazky;
+using qmr::Sloupec;
+
+std::string Castka(qmr::Currency c) { return qmr::Trim(qmr::MyCurrStr(c, 0)); }
+
+class SeznamTest : public SlozkaZakazek {
+protected:
+    std::vector<RadekZakazky> Sestav(unsigned vlaken = 2)
+    {
+        return qmr::SestavSeznam(Program(), Slozka(), false, hodiny, nullptr, vlaken);
+    }
+    std::vector<std::string> Radek(const RadekZakazky &r)
+    {
+        std::vector<std::string> t;
+        for (int c = 0; c < qmr::kPocetSloupcu; ++c)
+            t.push_back(qmr::TextBunky(r, static_cast<Sloupec>(c)));
+        return t;
+    }
+    std::vector<std::string> Soubory(const std::vector<RadekZakazky> &radky, const std::vector<std::size_t> &ix)
+    {
+        std::vector<std::string> t;
+        for (std::size_t i : ix)
+            t.push_back(radky[i].Soubor);
+        return t;
+    }
+};
+
+TEST_F(SeznamTest, EveryColumnOfEveryRow)
+{
+    const std::vector<RadekZakazky> radky = Sestav();
+    ASSERT_EQ(radky.size(), 6u);
+    const qmr::Session &v = relace["a-vypln.qms"];
+    const qmr::Session &p = relace["b-prekryv.qms"];
+    const qmr::Session &d = relace["c-doplnky.qms"];
+    ASSERT_FALSE(v.SJmenoV.empty());
+    const std::string nyni = "05.03.2024";
+    using R = std::vector<std::string>;
+    EXPECT_EQ(Radek(radky[0]), (R{"a-vypln.qms", "OF-9", nyni, "02.04.2024", "Łódzkie Drzwi", "Wypełnienie",
+                                  qmr::Trim(v.SJmenoV), "2", Castka(v.nKonecna), Castka(v.nKonecna), "0,00"}));
+    EXPECT_EQ(Radek(radky[1]), (R{"b-prekryv.qms", "OF-10", nyni, "09.04.2024", "Okna Nowak",
+                                  "Nakładkowe jednostronne", qmr::Trim(p.SJmenoV), "1", Castka(p.nKonecna),
+                                  Castka(p.nKonecna), "0,00"}));
+    EXPECT_EQ(Radek(radky[2]), (R{"c-doplnky.qms", "2026/041", nyni, "20.03.2024", "Okna Nowak", "Akcesoria",
+                                  "2 x Číslo, 1 x Klepadlo", "1", Castka(d.nKonecna), Castka(d.nKonecna), "0,00"}));
+    // An old file: priced, nothing saved to compare with.
+    EXPECT_EQ(Radek(radky[3]), (R{"d-stara.qms", "OF-9", nyni, "02.04.2024", "Łódzkie Drzwi", "Wypełnienie",
+                                  qmr::Trim(v.SJmenoV), "2", Castka(v.nKonecna), "", ""}));
+    // Files that are no jobs: listed with the reason.
+    EXPECT_FALSE(radky[4].Zakazka);
+    EXPECT_EQ(Radek(radky[4]), (R{"e-zly.qms", "", "", "", "", "to nie jest plik zlecenia", "", "", "", "", ""}));
+    EXPECT_FALSE(radky[5].Zakazka);
+    EXPECT_EQ(radky[5].Duvod, "inny rodzaj pliku (nie .qms ani .qmr)");
+    EXPECT_FALSE(radky[5].CenaNyni);
+
+    for (const RadekZakazky &r : radky)
+        EXPECT_EQ(r.Cesta, Job(r.Soubor));
+    EXPECT_FALSE(v.nKonecna.IsZero());
+    EXPECT_FALSE(d.nKonecna.IsZero());
+}
+
+TEST_F(SeznamTest, PriceNowIsThePriceCommandsFinalPrice)
+{
+    ZdrazVyplnA1();
+    const std::vector<RadekZakazky> radky = Sestav(1);
+    qmr::cli::JobPricer cenik(Program(), hodiny);
+    for (const RadekZakazky &r : radky) {
+        if (!r.Zakazka)
+            continue;
+        const qmr::cli::FileResult f = cenik.Price(r.Cesta);
+        ASSERT_TRUE(r.CenaNyni);
+        EXPECT_EQ(*r.CenaNyni, f.session->nKonecna) << r.Soubor;
+    }
+    // The rise shows as a difference on the infill jobs only.
+    const qmr::Currency bylo = relace["a-vypln.qms"].nKonecna;
+    ASSERT_TRUE(radky[0].Rozdil());
+    EXPECT_GT(*radky[0].CenaNyni, bylo);
+    EXPECT_EQ(*radky[0].Rozdil(), *radky[0].CenaNyni - bylo);
+    EXPECT_EQ(qmr::TextBunky(radky[0], Sloupec::Rozdil), Castka(*radky[0].CenaNyni - bylo));
+    EXPECT_FALSE(radky[1].Rozdil()->IsZero());
+    EXPECT_TRUE(radky[2].Rozdil()->IsZero());
+    // One thread or two: the same rows.
+    const std::vector<RadekZakazky> dve = Sestav(2);
+    for (std::size_t i = 0; i < radky.size(); ++i)
+        EXPECT_EQ(qmr::CsvSeznamu(radky, {i}), qmr::CsvSeznamu(dve, {i}));
+}
+
+TEST_F(SeznamTest, FilterMatchesEveryWordInAnyTextColumnWithoutRegardToCase)
+{
+    const std::vector<RadekZakazky> radky = Sestav();
+    using S = std::vector<std::string>;
+    const struct {
+        const char *filtr;
+        S soubory;
+    } pripady[] = {
+        {"", {"a-vypln.qms", "b-prekryv.qms", "c-doplnky.qms", "d-stara.qms", "e-zly.qms", "f-notatka.txt"}},
+        {"ŁÓDZKIE", {"a-vypln.qms", "d-stara.qms"}},
+        {"nowak akcesoria", {"c-doplnky.qms"}},
+        {"  of-1  ", {"b-prekryv.qms"}},
+        {"09.04", {"b-prekryv.qms"}},
+        {"nie jest", {"e-zly.qms"}},
+        {"číslo", {"c-doplnky.qms"}},
+        {"nic takiego", {}},
+    };
+    for (const auto &p : pripady)
+        EXPECT_EQ(Soubory(radky, qmr::ZobrazeneRadky(radky, p.filtr, Sloupec::Soubor, true)), p.soubory) << p.filtr;
+}
+
+TEST_F(SeznamTest, SortsNumbersNaturallyAndAmountsByValue)
+{
+    ZdrazVyplnA1();
+    const std::vector<RadekZakazky> radky = Sestav();
+    using S = std::vector<std::string>;
+    // Texts: "OF-9" before "OF-10", rows without a number first, ties by file name.
+    EXPECT_EQ(Soubory(radky, qmr::ZobrazeneRadky(radky, "", Sloupec::Cislo, true)),
+              (S{"e-zly.qms", "f-notatka.txt", "c-doplnky.qms", "a-vypln.qms", "d-stara.qms", "b-prekryv.qms"}));
+    // Differences by value, descending: files without one last.
+    const std::vector<std::size_t> ix = qmr::ZobrazeneRadky(radky, "", Sloupec::Rozdil, false);
+    ASSERT_EQ(ix.size(), 6u);
+    EXPECT_EQ(radky[ix[2]].Soubor, "c-doplnky.qms");
+    for (std::size_t k = 3; k < 6; ++k)
+        EXPECT_FALSE(radky[ix[k]].Rozdil()) << k;
+    for (std::size_t k = 0; k + 1 < 3; ++k)
+        EXPECT_GE(*radky[ix[k]].Rozdil(), *radky[ix[k + 1]].Rozdil());
+    // Dates by value.
+    EXPECT_EQ(Soubory(radky, qmr::ZobrazeneRadky(radky, "okna", Sloupec::Dodani, true)),
+              (S{"c-doplnky.qms", "b-prekryv.qms"}));
+
+    const qmr::Souhrn s = qmr::SouhrnRadku(radky, qmr::ZobrazeneRadky(radky, "", Sloupec::Soubor, true));
+    EXPECT_EQ(s.Zakazek, 4u);
+    EXPECT_EQ(s.Jinych, 2u);
+    EXPECT_EQ(s.Soucet, *radky[0].CenaNyni + *radky[1].CenaNyni + *radky[2].CenaNyni + *radky[3].CenaNyni);
+    EXPECT_EQ(qmr::TextSouhrnu(s), "Zleceń: 4, suma: " + Castka(s.Soucet) + " (pliki innych typów: 2)");
+}
+
+TEST_F(SeznamTest, CommandLineListPrintsTheWindowsCsvAndJsonLines)
+{
+    ZdrazVyplnA1();
+    const std::vector<RadekZakazky> radky = Sestav();
+    std::ostringstream out, err;
+    ASSERT_EQ(qmr::cli::RunCli({"--root", dir.path().string(), "list", "--csv", Slozka()}, out, err, "", hodiny), 0)
+        << err.str();
+    EXPECT_EQ(out.str(), qmr::CsvSeznamu(radky, qmr::ZobrazeneRadky(radky, "", Sloupec::Soubor, true)));
+    std::istringstream csv(out.str());
+    std::string hlavicka, prvni;
+    std::getline(csv, hlavicka);
+    std::getline(csv, prvni);
+    EXPECT_EQ(hlavicka, "file,number,made,delivery,customer,type,description,quantity,price_now,price_saved,"
+                        "difference,currency,saved_at,note");
+    EXPECT_EQ(prvni.rfind("a-vypln.qms,OF-9,05.03.2024,02.04.2024,Łódzkie Drzwi,Wypełnienie,", 0), 0u) << prvni;
+
+    out.str("");
+    ASSERT_EQ(qmr::cli::RunCli({"--root", dir.path().string(), "list", Slozka()}, out, err, "", hodiny), 0);
+    std::istringstream json(out.str());
+    std::vector<nlohmann::ordered_json> j;
+    for (std::string l; std::getline(json, l);)
+        j.push_back(nlohmann::ordered_json::parse(l));
+    ASSERT_EQ(j.size(), 6u);
+    EXPECT_EQ(j[0]["number"], "OF-9");
+    EXPECT_EQ(j[0]["price_now"], radky[0].CenaNyni->ToFixed4());
+    EXPECT_EQ(j[0]["price_saved"], relace["a-vypln.qms"].nKonecna.ToFixed4());
+    EXPECT_EQ(j[0]["difference"], radky[0].Rozdil()->ToFixed4());
+    EXPECT_EQ(j[3].contains("price_saved"), false);
+    EXPECT_EQ(j[4]["job"], false);
+    EXPECT_EQ(j[4]["reason"], "to nie jest plik zlecenia");
+
+    // Usage and folder errors.
+    EXPECT_EQ(qmr::cli::RunCli({"--root", dir.path().string(), "list"}, out, err, "", hodiny), 2);
+    EXPECT_EQ(qmr::cli::RunCli({"--root", dir.path().string(), "list", "--xyz", Slozka()}, out, err, "", hodiny), 2);
+    EXPECT_EQ(qmr::cli::RunCli({"--root", dir.path().string(), "list", Slozka() + "/brak"}, out, err, "", hodiny), 1);
+}
+
+TEST_F(SeznamTest, PriceCommandAddsTheSavedFiguresAndTheDifference)
+{
+    ZdrazVyplnA1();
+    qmr::cli::JobPricer cenik(Program(), hodiny);
+    const qmr::cli::FileResult r = cenik.Price(vypln);
+    ASSERT_TRUE(r.saved);
+    const nlohmann::ordered_json j = nlohmann::ordered_json::parse(qmr::cli::JsonLine(r));
+    const qmr::Session &bylo = relace["a-vypln.qms"];
+    EXPECT_EQ(j["saved_final_price"], bylo.nKonecna.ToFixed4());
+    EXPECT_EQ(j["saved_purchase_price"], bylo.nPoSleve1.ToFixed4());
+    EXPECT_EQ(j["saved_currency"], bylo.cMenaNab);
+    EXPECT_EQ(j["saved_at"], "05.03.2024 00:00");
+    EXPECT_EQ(j["difference"], (r.session->nKonecna - bylo.nKonecna).ToFixed4());
+    EXPECT_EQ(qmr::cli::CsvRow(r).substr(qmr::cli::CsvRow(r).size() -
+                                         (qmr::cli::Amount2(bylo.nKonecna) + "," +
+                                          qmr::cli::Amount2(r.session->nKonecna - bylo.nKonecna))
+                                             .size()),
+              qmr::cli::Amount2(bylo.nKonecna) + "," + qmr::cli::Amount2(r.session->nKonecna - bylo.nKonecna));
+
+    // A job without them: no such members, empty CSV fields.
+    const qmr::cli::FileResult s = cenik.Price(stara);
+    EXPECT_FALSE(s.saved);
+    EXPECT_FALSE(nlohmann::ordered_json::parse(qmr::cli::JsonLine(s)).contains("saved_final_price"));
+    EXPECT_EQ(qmr::cli::CsvRow(s).substr(qmr::cli::CsvRow(s).size() - 2), ",,");
+}
+
+} // namespace

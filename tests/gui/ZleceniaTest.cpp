@@ -1,0 +1,228 @@
+// The "Zlecenia" window over a fixture folder and the price-change notice of the main
+// window: opened from the File menu, filtered, sorted, a job opened by double-click and
+// Enter after the unsaved-work question, the CSV export, refreshes, and the notice when
+// the infill's catalogue price rose between saving and opening.
+#include "GuiTestApp.h"
+
+#include "cli/CliApp.h"
+#include "cli/ZakazkyFixture.h"
+#include "gui/mainwindow/OznameniCeny.h"
+#include "gui/mainwindow/TVolba.h"
+#include "gui/mainwindow/ZleceniaOkno.h"
+#include "support/FakePictureStore.h"
+
+#include <QAction>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+
+#include <sstream>
+
+namespace {
+
+using qmr::Sloupec;
+
+class ZleceniaTest : public jobtest::SlozkaZakazek {
+protected:
+    ZleceniaTest()
+    {
+        qmr::InitSession(w, dir.file("quilmar"));
+        okno = std::make_unique<qmr::TVolba>(w, qmr::Platforma{zpravy, soubory, obrazky, hodiny, {}},
+                                             qmr::VolbaDialogy{});
+        okno->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(okno.get()));
+        QTest::qWait(20);
+        w.DataPath = Slozka() + "/";
+    }
+    ~ZleceniaTest() override { okno.reset(); }
+
+    qmr::ZleceniaOkno *OtevriSeznam()
+    {
+        QAction *a = okno->findChild<QAction *>(QStringLiteral("Zlecenia"));
+        EXPECT_NE(a, nullptr);
+        if (!a)
+            return nullptr;
+        EXPECT_EQ(a->shortcut(), QKeySequence(QStringLiteral("Ctrl+L")));
+        a->trigger();
+        qmr::ZleceniaOkno *z = okno->Zlecenia();
+        Pockej(z);
+        return z;
+    }
+    static void Pockej(qmr::ZleceniaOkno *z)
+    {
+        for (int i = 0; i < 1000 && z && z->Stavi(); ++i)
+            QTest::qWait(10);
+    }
+    static int RadekSouboru(qmr::ZleceniaOkno *z, const std::string &soubor)
+    {
+        for (int i = 0; i < z->Model().rowCount(); ++i)
+            if (z->Model().Radek(i).Soubor == soubor)
+                return i;
+        return -1;
+    }
+    static void DvojKlik(qmr::ZleceniaOkno *z, int radek)
+    {
+        const QRect r = z->Tabulka()->visualRect(z->Model().index(radek, 1));
+        QTest::mouseDClick(z->Tabulka()->viewport(), Qt::LeftButton, {}, r.center());
+    }
+    static void KlikHlavicka(qmr::ZleceniaOkno *z, Sloupec c)
+    {
+        QHeaderView *h = z->Tabulka()->horizontalHeader();
+        const int i = static_cast<int>(c);
+        QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(h->sectionViewportPosition(i) + 4, h->height() / 2));
+    }
+
+    qmr::Session w; // the main window's
+    qmrtest::FakeFileDialogs soubory;
+    qmrtest::FakePictureStore obrazky;
+    std::unique_ptr<qmr::TVolba> okno;
+};
+
+TEST_F(ZleceniaTest, ListFiltersSortsExportsAndOpensAJobByDoubleClickAndEnter)
+{
+    qmr::ZleceniaOkno *z = OtevriSeznam();
+    ASSERT_NE(z, nullptr);
+    EXPECT_TRUE(z->isVisible());
+    EXPECT_FALSE(z->isModal());
+    EXPECT_EQ(z->Slozka()->text().toStdString(), Slozka());
+    ASSERT_EQ(z->Model().rowCount(), 6);
+    EXPECT_EQ(z->Model().headerData(8, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Cena teraz"));
+    const qmr::Souhrn wszystko = qmr::SouhrnRadku(z->Model().Radky(), z->Model().Zobrazene());
+    EXPECT_EQ(z->StavRadek()->text().toStdString(), qmr::TextSouhrnu(wszystko));
+    // Files that are no jobs are greyed, with the reason as a tip.
+    const int zly = RadekSouboru(z, "e-zly.qms");
+    EXPECT_EQ(z->Model().data(z->Model().index(zly, 0), Qt::ForegroundRole).value<QColor>(), QColor(Qt::gray));
+    EXPECT_EQ(z->Model().data(z->Model().index(zly, 0), Qt::ToolTipRole).toString(),
+              QStringLiteral("to nie jest plik zlecenia"));
+    guitest::Snimek(z, "zlecenia");
+
+    // The CSV export of the list as shown equals the command line's list.
+    soubory.Choose(dir.file("eksport.csv"));
+    z->findChild<QPushButton *>(QStringLiteral("EksportCsv"))->click();
+    std::ostringstream out, err;
+    ASSERT_EQ(qmr::cli::RunCli({"--root", dir.path().string(), "list", "--csv", Slozka()}, out, err, "", hodiny), 0);
+    EXPECT_EQ(qmrtest::TempDir::read(dir.file("eksport.csv")), out.str());
+
+    // Filter by a customer, then sort by the price now, descending, through the header.
+    QTest::keyClicks(z->Filtr(), QStringLiteral("nowak"));
+    ASSERT_EQ(z->Model().rowCount(), 2);
+    EXPECT_NE(z->StavRadek()->text().toStdString(), qmr::TextSouhrnu(wszystko));
+    KlikHlavicka(z, Sloupec::CenaNyni);
+    KlikHlavicka(z, Sloupec::CenaNyni);
+    ASSERT_EQ(z->Tabulka()->horizontalHeader()->sortIndicatorSection(), static_cast<int>(Sloupec::CenaNyni));
+    const qmr::Currency prvni = *z->Model().Radek(0).CenaNyni, druha = *z->Model().Radek(1).CenaNyni;
+    EXPECT_EQ(z->Tabulka()->horizontalHeader()->sortIndicatorOrder() == Qt::DescendingOrder, prvni >= druha);
+    EXPECT_NE(prvni, druha);
+
+    // Double-click opens the overlay job in the main window.
+    DvojKlik(z, RadekSouboru(z, "b-prekryv.qms"));
+    EXPECT_EQ(w.apPath, prekryv);
+    EXPECT_EQ(w.apCislo, "OF-10");
+    EXPECT_TRUE(w.SPrekryvna);
+
+    // Unsaved work: Cancel keeps the job, No opens the other one (by Enter).
+    w.apEdited = true;
+    zpravy.clear();
+    zpravy.Answer(qmr::IDCANCEL);
+    DvojKlik(z, RadekSouboru(z, "c-doplnky.qms"));
+    ASSERT_EQ(zpravy.count(), 1u);
+    EXPECT_EQ(zpravy.last().text, "Konfiguracja została zmieniona. Zapisać zmiany?");
+    EXPECT_EQ(w.apPath, prekryv);
+    zpravy.AnswerNo();
+    z->Tabulka()->setFocus();
+    z->Tabulka()->setCurrentIndex(z->Model().index(RadekSouboru(z, "c-doplnky.qms"), 0));
+    QTest::keyClick(z->Tabulka(), Qt::Key_Return);
+    EXPECT_EQ(w.apPath, doplnky);
+    EXPECT_EQ(w.TypZakazky, 2);
+
+    // A file that is no job opens nothing.
+    z->Filtr()->clear();
+    DvojKlik(z, RadekSouboru(z, "f-notatka.txt"));
+    EXPECT_EQ(w.apPath, doplnky);
+}
+
+TEST_F(ZleceniaTest, RefreshesOnF5AndWhenTheFolderChangesAndClosesWhileItFills)
+{
+    qmr::ZleceniaOkno *z = OtevriSeznam();
+    ASSERT_NE(z, nullptr);
+    ASSERT_EQ(z->Model().rowCount(), 6);
+
+    // Another desk saves a job into the folder: the watcher rebuilds the list.
+    Zapis(Job("g-nowe.qms"), qmrtest::TempDir::read(doplnky));
+    for (int i = 0; i < 300 && z->Model().rowCount() != 7; ++i)
+        QTest::qWait(10);
+    Pockej(z);
+    EXPECT_EQ(z->Model().rowCount(), 7);
+
+    // F5 after a price rise shows the new prices.
+    ZdrazVyplnA1();
+    z->activateWindow();
+    QApplication::setActiveWindow(z);
+    QTest::keyClick(z->Tabulka(), Qt::Key_F5);
+    Pockej(z);
+    const int r = RadekSouboru(z, "a-vypln.qms");
+    ASSERT_TRUE(z->Model().Radek(r).Rozdil());
+    EXPECT_FALSE(z->Model().Radek(r).Rozdil()->IsZero());
+    EXPECT_EQ(z->Model().data(z->Model().index(r, static_cast<int>(Sloupec::Rozdil)), Qt::BackgroundRole).isValid(),
+              true);
+
+    // Closed while it fills: the build stops, the window can come back.
+    z->Obnov();
+    z->close();
+    EXPECT_FALSE(z->Stavi());
+    OtevriSeznam();
+    EXPECT_EQ(z->Model().rowCount(), 7);
+}
+
+TEST_F(ZleceniaTest, NoticeWhenTheInfillPriceRoseBetweenSavingAndOpening)
+{
+    qmr::OznameniCeny *n = okno->Oznameni();
+    ASSERT_NE(n, nullptr);
+    // Same catalogue: no notice.
+    soubory.Choose(vypln);
+    okno->findChild<QAction *>(QStringLiteral("Otevrit"))->trigger();
+    QTest::qWait(20);
+    ASSERT_EQ(w.apPath, vypln);
+    EXPECT_FALSE(n->isVisible());
+    const qmr::Currency bylo = w.nKonecna;
+    EXPECT_EQ(bylo, relace["a-vypln.qms"].nKonecna);
+
+    // An old file without figures: no notice either.
+    ZdrazVyplnA1();
+    soubory.Choose(stara);
+    okno->findChild<QAction *>(QStringLiteral("Otevrit"))->trigger();
+    QTest::qWait(20);
+    EXPECT_FALSE(n->isVisible());
+
+    // The saved job after the rise: the notice above the price panel.
+    soubory.Choose(vypln);
+    okno->findChild<QAction *>(QStringLiteral("Otevrit"))->trigger();
+    QTest::qWait(20);
+    ASSERT_TRUE(n->isVisible());
+    EXPECT_GT(w.nKonecna, bylo);
+    EXPECT_EQ(n->Text()->text().toStdString(), "Cena zmieniła się od zapisania zlecenia (05.03.2024): było " +
+                                                   qmr::Trim(qmr::MyCurrStr(bylo, 0)) + ", jest " +
+                                                   qmr::Trim(qmr::MyCurrStr(w.nKonecna, 0)) + ".");
+    const QWidget *panel = okno->findChild<QWidget *>(QStringLiteral("Panel3"));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_LE(n->geometry().bottom(), panel->geometry().top());
+    EXPECT_FALSE(w.apEdited); // the job is as it was
+    EXPECT_EQ(qmrtest::TempDir::read(vypln).find(w.nKonecna.ToFixed4()), std::string::npos);
+    guitest::Snimek(okno.get(), "oznameni-ceny");
+
+    // The button hides it; opening it again shows it again; a new job hides it.
+    n->Skryt()->click();
+    EXPECT_FALSE(n->isVisible());
+    soubory.Choose(vypln);
+    okno->findChild<QAction *>(QStringLiteral("Otevrit"))->trigger();
+    QTest::qWait(20);
+    EXPECT_TRUE(n->isVisible());
+    okno->findChild<QAction *>(QStringLiteral("Novy"))->trigger();
+    QTest::qWait(20);
+    EXPECT_FALSE(n->isVisible());
+}
+
+} // namespace
