@@ -29,13 +29,15 @@ namespace qmr {
 std::string ResolveNoCase(const std::string &name);
 
 // What a file may hold. The defaults fit the program's catalogue and configuration files
-// with room to spare: the largest plausible catalogue (2000 infill types with every key
-// the price tool knows) has about 15 MB, 2000 sections and 640 000 lines. Memory stays
-// within a small multiple of what the limits allow.
+// with room to spare: the largest plausible catalogue, 2000 infill types with every key
+// the price tool knows, has 12 MB, 2000 sections and 560 000 lines (measured on 500 such
+// types: 3.0 MB, 139 000 lines, parsed in 28 ms). Parsing needs about 150 bytes per line
+// besides the text, so the limits keep a file's memory near 200 MB at worst (a 50 MB file
+// of 3.2 million tiny sections once took 1.6 GB).
 struct IniLimits {
     std::int64_t maxBytes = std::int64_t(64) << 20;
-    std::size_t maxSections = 50'000;
-    std::size_t maxLines = 2'500'000;
+    std::size_t maxSections = 20'000;
+    std::size_t maxLines = 1'000'000;
 };
 
 class IniFile {

@@ -115,7 +115,7 @@ TEST(IniFileLimits, ManyTinySectionsAreRefusedAtTheLimitNotParsedToTheEnd)
         text += "[a]\n";
     const std::string path = dir.write("many.ini", text);
     IniFile ini(path);
-    EXPECT_NE(FileError([&] { ini.ReadSections(); }).find("more than 50000 sections"), std::string::npos);
+    EXPECT_NE(FileError([&] { ini.ReadSections(); }).find("more than 20000 sections"), std::string::npos);
     EXPECT_EQ(ini.ParseCount(), 1u);
 }
 
