@@ -5,6 +5,7 @@
 // of processes of the same name that no longer run.
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -43,6 +44,17 @@ inline void RemoveStale(const std::filesystem::path &base, const std::string &na
         std::error_code ignored;
         std::filesystem::remove_all(it->path(), ignored);
     }
+}
+
+// Writes the bytes to the file (replacing it); a failure ends the run.
+inline void Write(const std::string &path, const void *data, std::size_t size)
+{
+    std::FILE *f = std::fopen(path.c_str(), "wb");
+    if (!f)
+        std::abort();
+    if (size)
+        std::fwrite(data, 1, size, f);
+    std::fclose(f);
 }
 
 // The folder, made on the first call; ends with '/'.

@@ -30,14 +30,7 @@ void Check(bool ok)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const std::string path = Folder() + "/f.ini";
-    {
-        std::FILE *f = std::fopen(path.c_str(), "wb");
-        if (!f)
-            std::abort();
-        if (size)
-            std::fwrite(data, 1, size, f);
-        std::fclose(f);
-    }
+    fuzzfolder::Write(path, data, size);
     std::string section = "S", key = "k";
     {
         qmr::TSifraSoubor ini(path);

@@ -28,24 +28,14 @@ const char *const kSoubory[] = {"vyplne.qmr", "barvy.qmr",   "dekory.qmr", "dopl
 
 // An infill job naming an item of every kind, a glass panel and an accessories-only job.
 const char *const kZakazky[] = {
-    "[Objednavka]\r\nVerze=5.2\r\nTyp=1\r\n[Vypln]\r\nKod=A1\r\nSirka=980\r\nVyska=2050\r\nFormat=1\r\n"
-    "Zaskleni=2\r\nBarva1=B01\r\nBarva2=B03\r\nRBarva1=R01\r\nRamecek1=1\r\nSklo1=D01\r\nSklo2=D02\r\n"
-    "VitrazPisek=V01\r\nVitrPis=2\r\nMrizka=M01\r\nMSirka=26\r\nDoplnek1=H01\r\nMontaz1=1\r\n"
-    "Doplnek2=K01\r\nDistanceD2=1\r\nDoplnek3=K02\r\nNettoD3=1\r\n",
-    "[Objednavka]\r\nVerze=5.2\r\nTyp=1\r\n[Vypln]\r\nKod=G1\r\nSirka=900\r\nVyska=2000\r\nFormat=1\r\n"
-    "Zaskleni=1\r\nBarva2=B02\r\nSklo2=D04\r\nZesilena=1\r\nSZesil=20\r\nTrojsklo=1\r\nSkloP=D03\r\n",
+    ("[Objednavka]\r\nVerze=5.2\r\nTyp=1\r\n[Vypln]\r\nKod=A1\r\nSirka=980\r\nVyska=2050\r\nFormat=1\r\n"
+     "Zaskleni=2\r\nBarva1=B01\r\nBarva2=B03\r\nRBarva1=R01\r\nRamecek1=1\r\nSklo1=D01\r\nSklo2=D02\r\n"
+     "VitrazPisek=V01\r\nVitrPis=2\r\nMrizka=M01\r\nMSirka=26\r\nDoplnek1=H01\r\nMontaz1=1\r\n"
+     "Doplnek2=K01\r\nDistanceD2=1\r\nDoplnek3=K02\r\nNettoD3=1\r\n"),
+    ("[Objednavka]\r\nVerze=5.2\r\nTyp=1\r\n[Vypln]\r\nKod=G1\r\nSirka=900\r\nVyska=2000\r\nFormat=1\r\n"
+     "Zaskleni=1\r\nBarva2=B02\r\nSklo2=D04\r\nZesilena=1\r\nSZesil=20\r\nTrojsklo=1\r\nSkloP=D03\r\n"),
     "[Objednavka]\r\nVerze=5.2\r\nTyp=2\r\n[Vypln]\r\nDoplnek1=C01\r\nDPocet1=3\r\nDoplnek2=MX01\r\n",
 };
-
-void Zapis(const std::string &cesta, const void *data, std::size_t size)
-{
-    std::FILE *f = std::fopen(cesta.c_str(), "wb");
-    if (!f)
-        std::abort();
-    if (size)
-        std::fwrite(data, 1, size, f);
-    std::fclose(f);
-}
 
 const std::string &Program() { return fuzzfolder::Folder("fuzz_katalog"); }
 
@@ -57,7 +47,7 @@ const std::vector<std::string> &Zakazky()
         std::vector<std::string> v;
         for (std::size_t i = 0; i < std::size(kZakazky); ++i) {
             v.push_back(Program() + "zakazka" + std::to_string(i) + ".qms");
-            Zapis(v.back(), kZakazky[i], std::string(kZakazky[i]).size());
+            fuzzfolder::Write(v.back(), kZakazky[i], std::string(kZakazky[i]).size());
         }
         return v;
     }();
@@ -72,9 +62,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // Every run starts from the whole catalogue, then one file is replaced.
     qmrtest::ZapisKatalogZakazek(Program() + "DATA/");
     const std::string nastaveni = "[Ceny]\r\nDPHin=23\r\nDPHout=8\r\nSlevaQM=10\r\nMarze=20\r\n";
-    Zapis(Program() + "DATA/Quilmar.cfg", nastaveni.data(), nastaveni.size());
+    fuzzfolder::Write(Program() + "DATA/Quilmar.cfg", nastaveni.data(), nastaveni.size());
     if (size > 0)
-        Zapis(Program() + "DATA/" + kSoubory[data[0] % std::size(kSoubory)], data + 1, size - 1);
+        fuzzfolder::Write(Program() + "DATA/" + kSoubory[data[0] % std::size(kSoubory)], data + 1, size - 1);
 
     PevnyCas hodiny;
     qmr::cli::JobPricer cenik(Program() + "quilmar-cli", hodiny);

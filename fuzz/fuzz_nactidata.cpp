@@ -82,14 +82,7 @@ void Obnov(qmr::Session &s)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const std::string vstup = Folder() + "vstup.qms";
-    {
-        std::FILE *f = std::fopen(vstup.c_str(), "wb");
-        if (!f)
-            std::abort();
-        if (size)
-            std::fwrite(data, 1, size, f);
-        std::fclose(f);
-    }
+    fuzzfolder::Write(vstup, data, size);
     TicheZpravy zpravy;
     PevnyCas hodiny;
     for (Katalog &k : Katalogy()) {
