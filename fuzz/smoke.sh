@@ -24,7 +24,7 @@ for t in "${targets[@]}"; do
   "$build/bin/$t" -max_total_time="$secs" -len_control=0 -max_len=65536 -rss_limit_mb=2048 \
     -print_final_stats=1 "$scratch/$t" "$seeds" 2>"$scratch/$t.log" \
     || { tail -n 40 "$scratch/$t.log"; exit 1; }
-  grep -E '^stat::(number_of_executed_units|peak_rss_mb)' "$scratch/$t.log" | tr '\n' ' '; echo
+  grep -E '^stat::(number_of_executed_units|peak_rss_mb)' "$scratch/$t.log" | tr '\n' ' ' || true; echo
 done
 shm_after=$(ls /dev/shm 2>/dev/null | grep -c '^fuzz_' || true)
 if [ "$shm_after" -gt "$shm_before" ]; then
