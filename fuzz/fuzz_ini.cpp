@@ -2,6 +2,8 @@
 // all the typed ways, then one value is written and read back by a second object.
 #include "core/TSifraSoubor.h"
 
+#include "FuzzFolder.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -10,20 +12,11 @@
 
 namespace {
 
-const std::string &Folder()
+// The scratch folder, without the trailing '/'.
+std::string Folder()
 {
-    static const std::string dir = [] {
-        // A memory file system keeps the synced writes cheap.
-        char shm[] = "/dev/shm/fuzz_ini.XXXXXX";
-        char tmp[] = "/tmp/fuzz_ini.XXXXXX";
-        const char *d = mkdtemp(shm);
-        if (!d)
-            d = mkdtemp(tmp);
-        if (!d)
-            std::abort();
-        return std::string(d);
-    }();
-    return dir;
+    const std::string &d = fuzzfolder::Folder("fuzz_ini");
+    return d.substr(0, d.size() - 1);
 }
 
 void Check(bool ok)
@@ -37,14 +30,7 @@ void Check(bool ok)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const std::string path = Folder() + "/f.ini";
-    {
-        std::FILE *f = std::fopen(path.c_str(), "wb");
-        if (!f)
-            std::abort();
-        if (size)
-            std::fwrite(data, 1, size, f);
-        std::fclose(f);
-    }
+    fuzzfolder::Write(path, data, size);
     std::string section = "S", key = "k";
     {
         qmr::TSifraSoubor ini(path);

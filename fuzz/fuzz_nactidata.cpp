@@ -9,6 +9,8 @@
 #include "pricing/UOcen.h"
 #include "support/JobCatalogue.h"
 
+#include "FuzzFolder.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -29,20 +31,7 @@ public:
     double Today() const override { return 45356; } // 5.3.2024
 };
 
-const std::string &Folder()
-{
-    static const std::string dir = [] {
-        char shm[] = "/dev/shm/fuzz_nactidata.XXXXXX";
-        char tmp[] = "/tmp/fuzz_nactidata.XXXXXX";
-        const char *d = mkdtemp(shm);
-        if (!d)
-            d = mkdtemp(tmp);
-        if (!d)
-            std::abort();
-        return std::string(d) + "/";
-    }();
-    return dir;
-}
+const std::string &Folder() { return fuzzfolder::Folder("fuzz_nactidata"); }
 
 // A program folder (apCesta) with its catalogue, and the parsed files kept between runs.
 struct Katalog {
@@ -93,21 +82,20 @@ void Obnov(qmr::Session &s)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const std::string vstup = Folder() + "vstup.qms";
-    {
-        std::FILE *f = std::fopen(vstup.c_str(), "wb");
-        if (!f)
-            std::abort();
-        if (size)
-            std::fwrite(data, 1, size, f);
-        std::fclose(f);
-    }
+    fuzzfolder::Write(vstup, data, size);
     TicheZpravy zpravy;
     PevnyCas hodiny;
     for (Katalog &k : Katalogy()) {
         qmr::Session s;
         Pripravit(s, k.cesta);
         s.Soubory = std::move(k.soubory);
-        if (qmr::NactiData(s, vstup, zpravy, hodiny)) {
+        bool prijato = false;
+        try {
+            prijato = qmr::NactiData(s, vstup, zpravy, hodiny);
+        } catch (const qmr::EFileError &) {
+            // Over the job file limits: refused with its reason, the session untouched.
+        }
+        if (prijato) {
             Obnov(s);
             std::string vystup = Folder() + "vystup.qms";
             qmr::FileZapis(s, vystup, true, hodiny);

@@ -6,6 +6,7 @@
 #include "core/Errors.h"
 #include "core/IniFile.h"
 #include "core/SlozkaProgramu.h"
+#include "jobfiles/BrakWKatalogu.h"
 #include "jobfiles/UZapis.h"
 #include "mainwindow/UVolba.h"
 #include "pricing/UOcen.h"
@@ -83,6 +84,14 @@ private:
 
 } // namespace
 
+std::vector<std::string> Varovani(const Session &s)
+{
+    const std::string nezname = TextNeznamych(NeznamePolozky(s));
+    if (nezname.empty())
+        return {};
+    return {nezname};
+}
+
 // ---- Messages ---------------------------------------------------------------------------
 
 int RecordingMessages::Hlaska(const std::string &Nadpis, const std::string &Text, unsigned Flags)
@@ -135,12 +144,20 @@ FileResult JobPricer::Price(const std::string &file)
 
     std::optional<JednaKontrolaDat> kontrola;
     kontrola.emplace(s);
+    // Settings that cannot be read or used would price with defaults (a VAT of 0): the
+    // file fails instead.
     try {
         const VolbaStav st = VolbaVytvor(s, clock_);
-        if (!st.ChybaOceneni.empty())
-            ShowCommandError(zpravy, st.ChybaOceneni);
+        r.error = st.ChybaOceneni;
     } catch (const std::exception &e) {
-        ShowCommandError(zpravy, e.what());
+        r.error = e.what();
+    }
+    if (!r.error.empty()) {
+        ShowCommandError(zpravy, r.error);
+        r.status = FileStatus::Failed;
+        r.messages = zpravy.Zaznam();
+        vratCache();
+        return r;
     }
 
     // The job as the program opens it from its command line, then the refresh.
@@ -165,6 +182,8 @@ FileResult JobPricer::Price(const std::string &file)
             r.error = e.what();
         }
     }
+    if (r.status == FileStatus::Accepted)
+        r.warnings = Varovani(s);
     r.messages = zpravy.Zaznam();
     vratCache();
     return r;
@@ -184,6 +203,8 @@ std::string JsonLine(const FileResult &r)
     j["messages"] = std::move(zpravy);
     if (r.status == FileStatus::Unreadable || r.status == FileStatus::Failed)
         j["error"] = r.error;
+    if (r.status == FileStatus::Accepted)
+        j["warnings"] = r.warnings;
 
     if (r.status == FileStatus::Accepted && r.session) {
         const Session &s = *r.session;
@@ -331,10 +352,14 @@ int SpustPrice(const VolbyPrice &v, Kontext &k)
         out << CsvHeader() << '\n';
     bool necitelny = false;
     bool odmitnuty = false;
+    bool varovani = false;
     for (const std::string &f : soubory) {
         const FileResult r = cenik.Price(f);
         switch (r.status) {
         case FileStatus::Accepted:
+            for (const std::string &w : r.warnings)
+                err << kProgramName << ": " << f << ": " << w << '\n';
+            varovani |= !r.warnings.empty();
             break;
         case FileStatus::Rejected:
             odmitnuty = true;
@@ -362,7 +387,9 @@ int SpustPrice(const VolbyPrice &v, Kontext &k)
     out.flush();
     if (necitelny)
         return 1;
-    return odmitnuty ? 3 : 0;
+    if (odmitnuty)
+        return 3;
+    return varovani ? kExitWarnings : 0;
 }
 
 } // namespace
@@ -378,8 +405,12 @@ Prikaz PridejPrice(CLI::App &app, Kontext &k)
     c->footer("Every job file is opened as the program does, described and priced with the catalogue\n"
               "and settings of the program folder; one JSON object per file and line (amounts as\n"
               "\"1234.5000\" strings).\n"
-              "exit status: 0 all files accepted, 1 a file could not be read or priced,\n"
-              "             2 usage error, 3 a file is no job file (refused)");
+              "A job file saved by the program also gets the price when saved and the difference.\n"
+              "exit status: 0 all files accepted, 1 a file could not be read or priced (also when\n"
+              "             the catalogue or settings files cannot be read), 2 usage error, 3 a file\n"
+              "             is no job file (refused), 4 a job names items the catalogue does not\n"
+              "             have (priced without them: see \"warnings\" and standard error);\n"
+              "             with several files the first of 1, 3, 4 in this order wins");
     return {c, [v, &k] { return SpustPrice(*v, k); }};
 }
 

@@ -8,12 +8,16 @@
 // Exit status: 0 every file accepted; 3 a file was refused by the job-file reader (no job
 // file, e.g. "Typ" not 1 or 2; its message goes to standard error); 1 a file could not be
 // read (missing, not a regular file, unreadable) or could not be priced (an error of the
-// program's own files, e.g. a VAT rate that is no number), or the program folder has no
-// "DATA/" folder; 2 a usage error (usage text on standard error). When files fail in both
-// ways, 1 wins over 3. Every FILE is processed even after a failure.
+// program's own files: a settings or catalogue file that exists but cannot be read, a VAT
+// rate that is no number), or the program folder has no "DATA/" folder; 2 a usage error
+// (usage text on standard error); 4 (kExitWarnings) a job was priced but names items the
+// catalogue does not have (they count 0: listed in "warnings" and on standard error).
+// When files fail in several ways, 1 wins over 3 and 3 over 4. Every FILE is processed
+// even after a failure.
 //
 // JSON lines: an accepted file gives `file`, `accepted` true, `messages` (every message
-// box the reader, the description and the pricing showed, as [caption, text]), the
+// box the reader, the description and the pricing showed, as [caption, text]),
+// `warnings` (texts; empty when the price is complete), the
 // progress flags, thicknesses, description texts, currencies, percentages (numbers) and
 // amounts (strings with four decimals and a full stop, "5.5000"); a job saved with its
 // figures adds `saved_final_price`, `saved_purchase_price`, `saved_currency`, `saved_at`
@@ -73,6 +77,7 @@ struct FileResult {
     FileStatus status = FileStatus::Unreadable;
     std::string error; // the reason of Unreadable / Failed
     std::vector<std::pair<std::string, std::string>> messages;
+    std::vector<std::string> warnings; // of an accepted file (Varovani)
     std::unique_ptr<Session> session; // the priced session (Accepted; else the state reached)
     std::optional<UlozeneCeny> saved;  // the figures saved with the job (Accepted, when it has them)
 };
@@ -99,6 +104,13 @@ private:
     const Clock &clock_;
     CatalogueFiles cache_;
 };
+
+// Exit status of a run whose files were all priced, some with warnings.
+inline constexpr int kExitWarnings = 4;
+
+// What makes the price of a priced session incomplete: the items the catalogue does not
+// have ("Brak w katalogu: kolor X, szkło Y"), as one text; empty when nothing is missing.
+std::vector<std::string> Varovani(const Session &s);
 
 // The JSON line of a result (without the line break).
 std::string JsonLine(const FileResult &r);

@@ -11,10 +11,52 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <limits>
 #include <vector>
 
 namespace qmr {
+
+bool ReadAllBytes(const std::string &FileName, std::string &Bytes)
+{
+    Bytes.clear();
+    const int fd = ::open(FileName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0)
+        return false;
+    struct stat st;
+    int err = 0;
+    if (::fstat(fd, &st) != 0)
+        err = errno;
+    else if (!S_ISREG(st.st_mode))
+        err = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+    if (err != 0) {
+        ::close(fd);
+        errno = err;
+        return false;
+    }
+    std::FILE *f = ::fdopen(fd, "rb");
+    if (!f) {
+        err = errno;
+        ::close(fd);
+        errno = err;
+        return false;
+    }
+    char buf[65536];
+    std::size_t n = 0;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
+        Bytes.append(buf, n);
+    const bool failed = std::ferror(f) != 0;
+    err = errno;
+    std::fclose(f);
+    if (failed) {
+        errno = err;
+        return false;
+    }
+    return true;
+}
+
 
 namespace {
 
@@ -72,27 +114,6 @@ bool IsBlank(char c)
 }
 
 // --- Files and base64 ----------------------------------------------------------------
-
-// Reads the whole file; false with errno set when it cannot be opened or read.
-bool ReadAllBytes(const std::string &FileName, std::string &Bytes)
-{
-    Bytes.clear();
-    std::FILE *f = std::fopen(FileName.c_str(), "rb");
-    if (!f)
-        return false;
-    char buf[65536];
-    std::size_t n = 0;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
-        Bytes.append(buf, n);
-    const bool failed = std::ferror(f) != 0;
-    const int err = errno;
-    std::fclose(f);
-    if (failed) {
-        errno = err;
-        return false;
-    }
-    return true;
-}
 
 constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 

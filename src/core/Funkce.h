@@ -108,6 +108,11 @@ bool KontrMail(const std::string &Adr, bool Nahlas, Messages &Zpravy);
 
 // --- Base64 (standard alphabet, "=" padding, no line breaks) --------------------------
 
+// Reads the whole file; false with errno set when it cannot be opened or read. Only a
+// regular file is read (opened without blocking, so a FIFO cannot stall the program):
+// anything else fails with EISDIR for a folder and EINVAL otherwise.
+bool ReadAllBytes(const std::string &FileName, std::string &Bytes);
+
 std::string StringTo64(const std::string &S);
 // The text file read line by line (UTF-8 when it has a BOM or is valid UTF-8, Windows-1250
 // otherwise), every line followed by CRLF, encoded as UTF-8. False when the file cannot be

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
 #include <memory_resource>
 #include <random>
@@ -160,20 +161,45 @@ bool Same(const Stamp &a, const Stamp &b)
     return !a.exists || (a.size == b.size && a.sec == b.sec && a.nsec == b.nsec && a.ino == b.ino && a.dev == b.dev);
 }
 
-// 0, or the errno of the failure.
-int ReadWholeFile(const std::string &path, std::string &bytes, Stamp &stamp)
+// What reading a file gave: its bytes, no file at all (it reads as empty), or a failure
+// with its reason.
+enum class ReadOutcome : std::uint8_t { Ok, Missing, Failed };
+
+// Only a regular file is read: the file is opened without blocking (a FIFO or a device
+// must not stall the program) and anything else is refused, as is a file over the limit.
+ReadOutcome ReadWholeFile(const std::string &path, std::int64_t maxBytes, std::string &bytes, Stamp &stamp,
+                          std::string &why)
 {
     bytes.clear();
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return errno;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) {
+        const int err = errno;
+        if (err == ENOENT || err == ENOTDIR)
+            return ReadOutcome::Missing;
+        why = std::strerror(err);
+        return ReadOutcome::Failed;
+    }
     struct stat st;
     if (::fstat(fd, &st) != 0) {
-        const int err = errno;
+        why = std::strerror(errno);
         ::close(fd);
-        return err;
+        return ReadOutcome::Failed;
     }
+    if (!S_ISREG(st.st_mode)) {
+        why = S_ISDIR(st.st_mode) ? "it is a folder" : "it is not a regular file";
+        ::close(fd);
+        return ReadOutcome::Failed;
+    }
+    const auto tooLarge = [&](std::int64_t size) {
+        why = "the file is too large (" + std::to_string(size) + " bytes, at most " + std::to_string(maxBytes) +
+              " allowed)";
+        ::close(fd);
+        bytes.clear();
+        return ReadOutcome::Failed;
+    };
     stamp = StampOf(st);
+    if (st.st_size > maxBytes)
+        return tooLarge(st.st_size);
     if (st.st_size > 0)
         bytes.reserve(static_cast<std::size_t>(st.st_size));
     char buf[1 << 16];
@@ -184,20 +210,58 @@ int ReadWholeFile(const std::string &path, std::string &bytes, Stamp &stamp)
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            const int err = errno;
+            why = std::strerror(errno);
             ::close(fd);
             bytes.clear();
-            return err;
+            return ReadOutcome::Failed;
         }
         bytes.append(buf, static_cast<std::size_t>(n));
+        if (static_cast<std::int64_t>(bytes.size()) > maxBytes) // grew while being read
+            return tooLarge(static_cast<std::int64_t>(bytes.size()));
     }
     ::close(fd);
-    return 0;
+    return ReadOutcome::Ok;
 }
 
 std::string WriteErrorText(const std::string &path, const std::string &reason)
 {
     return "Cannot write file \"" + path + "\": " + reason;
+}
+
+// Name of the temporary file of a write: "." + the target's name + ".<16 hex digits>.tmp".
+constexpr std::size_t kTempHexDigits = 16;
+constexpr std::string_view kTempSuffix = ".tmp";
+
+bool IsTempNameOf(std::string_view name, std::string_view base)
+{
+    if (name.size() != 1 + base.size() + 1 + kTempHexDigits + kTempSuffix.size() || name.front() != '.' ||
+        name.substr(1, base.size()) != base || name[1 + base.size()] != '.' ||
+        name.substr(name.size() - kTempSuffix.size()) != kTempSuffix)
+        return false;
+    const std::string_view hex = name.substr(2 + base.size(), kTempHexDigits);
+    return std::all_of(hex.begin(), hex.end(),
+                       [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+// Removes what writes of this file killed half-way left behind: regular files named like
+// its temporary files and not changed for a minute (a write in progress elsewhere is
+// younger). Nothing else is touched; failures are ignored.
+void RemoveStaleTemps(const fs::path &dir, const std::string &base)
+{
+    std::error_code ec;
+    fs::directory_iterator it(dir, ec);
+    const std::time_t now = std::time(nullptr);
+    for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (!IsTempNameOf(name, base))
+            continue;
+        struct stat st;
+        if (::lstat(it->path().c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+            continue;
+        if (now - st.st_mtim.tv_sec < IniFile::kStaleTempSeconds)
+            continue;
+        ::unlink(it->path().c_str());
+    }
 }
 
 // Temporary file in the same folder, synced, then renamed over the target.
@@ -218,7 +282,11 @@ void AtomicWrite(const std::string &path, std::string_view bytes,
     mode_t mode = 0666;
     bool keepMode = false;
     struct stat st;
-    if (::stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+    if (::stat(target.c_str(), &st) == 0) {
+        // A FIFO or a device is never replaced by a job or catalogue file.
+        if (!S_ISREG(st.st_mode))
+            throw EFileError(
+                WriteErrorText(path, S_ISDIR(st.st_mode) ? "it is a folder" : "it is not a regular file"));
         mode = st.st_mode & 07777;
         keepMode = true;
     }
@@ -228,7 +296,8 @@ void AtomicWrite(const std::string &path, std::string_view bytes,
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
         char suffix[32];
-        std::snprintf(suffix, sizeof suffix, ".%016llx.tmp", static_cast<unsigned long long>(rng()));
+        std::snprintf(suffix, sizeof suffix, ".%0*llx%s", static_cast<int>(kTempHexDigits),
+                      static_cast<unsigned long long>(rng()), kTempSuffix.data());
         tmp = (dir / ("." + base + suffix)).string();
         fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (fd < 0 && errno != EEXIST)
@@ -273,6 +342,7 @@ void AtomicWrite(const std::string &path, std::string_view bytes,
     }
     if (::rename(tmp.c_str(), target.c_str()) != 0)
         fail(std::strerror(errno));
+    RemoveStaleTemps(dir, base);
     const int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dfd >= 0) {
         (void)::fsync(dfd);
@@ -365,8 +435,9 @@ struct IniFile::Impl {
     NameMap<std::vector<std::uint32_t>> sectionIndex; // folded name -> sections in file order
     Stamp stamp;
     bool loaded = false;
+    IniFile::Limits limits;
     bool readError = false;
-    int readErrno = 0;
+    std::string readWhy; // the reason of readError
     bool dirty = false;
     bool autoFlush = true;
     bool checkOnRead = true;
@@ -533,7 +604,13 @@ struct IniFile::Impl {
         }
     }
 
-    void parseAs(std::string &&bytes, Enc e, std::size_t start)
+    // A file read from disk holding more sections or lines than the limits allow.
+    struct TooMuch {
+        std::string why;
+    };
+
+    // checked: the limits apply (a file read from disk, not the program's own text).
+    void parseAs(std::string &&bytes, Enc e, std::size_t start, bool checked = false)
     {
         clearModel(std::min<std::size_t>(bytes.size() / 8, 1u << 20));
         enc = e;
@@ -550,7 +627,10 @@ struct IniFile::Impl {
         };
         std::size_t nextCr = 0, nextLf = 0;
         bool searched = false;
+        std::size_t lines = 0;
         while (pos < size) {
+            if (checked && ++lines > limits.maxLines)
+                throw TooMuch{"the file has more than " + std::to_string(limits.maxLines) + " lines"};
             std::size_t end = pos, brk = 0;
             if (enc == Enc::Utf16Le) {
                 while (end + 1 < size && !(raw[end + 1] == 0 && (raw[end] == '\r' || raw[end] == '\n')))
@@ -578,12 +658,14 @@ struct IniFile::Impl {
             line.terminated = brk > 0;
             ParseText(decode(std::string_view(raw).substr(pos, end - pos), scratch), line, text);
             addParsed(std::move(line));
+            if (checked && sections.size() > limits.maxSections + 1) // [0]: the lines before the first header
+                throw TooMuch{"the file has more than " + std::to_string(limits.maxSections) + " sections"};
             pos = end + brk;
         }
         buildSectionIndex();
     }
 
-    void parse(std::string &&bytes)
+    void parse(std::string &&bytes, bool checked)
     {
         const std::string_view b(bytes);
         Enc e;
@@ -597,47 +679,69 @@ struct IniFile::Impl {
             e = Enc::Utf8;
         else
             e = Enc::Cp1250;
-        parseAs(std::move(bytes), e, BomLength(e));
+        parseAs(std::move(bytes), e, BomLength(e), checked);
     }
 
     void load()
     {
         loaded = true;
         readError = false;
+        readWhy.clear();
         dirty = false;
         std::string bytes;
         Stamp st;
-        const int err = ReadWholeFile(path, bytes, st);
-        if (err == ENOENT || err == ENOTDIR) {
+        std::string why;
+        switch (ReadWholeFile(path, limits.maxBytes, bytes, st, why)) {
+        case ReadOutcome::Missing:
             clearModel();
             stamp = Stamp{};
             stamp.valid = true;
             return;
-        }
-        if (err != 0) {
-            clearModel();
-            readError = true;
-            readErrno = err;
-            stamp = Stamp{};
+        case ReadOutcome::Failed:
+            failLoad(std::move(why), st);
             return;
+        case ReadOutcome::Ok:
+            break;
         }
         ++parseCount;
-        parse(std::move(bytes));
+        try {
+            parse(std::move(bytes), true);
+        } catch (const TooMuch &e) {
+            failLoad(e.why, st);
+            return;
+        }
         stamp = st;
     }
 
+    // The file exists but cannot be used: it reads as empty and every access reports why.
+    // It is read again once it changes (st: what the failed read saw of it, if anything).
+    void failLoad(std::string why, const Stamp &st)
+    {
+        clearModel();
+        readError = true;
+        readWhy = std::move(why);
+        stamp = st;
+    }
+
+    [[noreturn]] void throwReadError() const
+    {
+        throw EFileError("Cannot read file \"" + path + "\": " + readWhy);
+    }
+
+    // Brings the parsed copy up to date. A file that exists but cannot be read is an error
+    // of every read and write: it must never pass for an empty file.
     void ensureFresh(bool forWrite)
     {
         if (dirty)
             return;
         if (!loaded)
             load();
-        else if (forWrite || checkOnRead) {
+        else if (forWrite || checkOnRead || readError) {
             if (!Same(stamp, StatNow(path)))
                 load();
         }
-        if (forWrite && readError)
-            throw EFileError("Cannot read file \"" + path + "\": " + std::strerror(readErrno));
+        if (readError)
+            throwReadError();
     }
 
     void serialize(std::string &out) const
@@ -964,8 +1068,9 @@ struct IniFile::Impl {
     bool listed(const Line &l) const { return l.kind == Kind::Entry && !l.comment && l.nameLen > 0; }
 };
 
-IniFile::IniFile(std::string fileName) : d(std::make_unique<Impl>())
+IniFile::IniFile(std::string fileName, Limits limits) : d(std::make_unique<Impl>())
 {
+    d->limits = limits;
     d->path = ResolveNoCase(fileName);
     d->load();
 }
@@ -1120,6 +1225,11 @@ bool IniFile::ValueExists(const std::string &Section, const std::string &Ident) 
     d->ensureFresh(false);
     const Line *l = d->lookup(Section, Ident);
     return l && d->listed(*l);
+}
+
+void IniFile::CheckReadable() const
+{
+    d->ensureFresh(false);
 }
 
 void IniFile::UpdateFile()

@@ -9,7 +9,10 @@
 // characters a Windows-1250 file cannot hold are stored as '?'.
 //
 // Reads come from a parsed copy, reloaded when the file changes on disk (size or
-// modification time). Writes change only the lines they concern and replace the file
+// modification time). A missing file reads as empty; a file that exists but cannot be
+// used (no permission, a folder, a FIFO or another file that is not a regular file, over
+// the size limit, more sections or lines than the limits allow) makes every read and
+// write throw EFileError with the reason, so that it never passes for an empty file. Writes change only the lines they concern and replace the file
 // atomically (temporary file, then rename).
 #include <cstdint>
 #include <filesystem>
@@ -30,11 +33,25 @@ std::string ResolveNoCase(const std::string &name);
 // renamed over it): it holds either the old or the new content. Throws EFileError.
 void WriteFileAtomically(const std::string &path, std::string_view bytes);
 
+// What a file may hold. The defaults fit the program's catalogue and configuration files
+// with room to spare: the largest plausible catalogue, 2000 infill types with every key
+// the price tool knows, has 12 MB, 2000 sections and 560 000 lines (measured on 500 such
+// types: 3.0 MB, 139 000 lines, parsed in 28 ms). Parsing needs about 150 bytes per line
+// besides the text, so the limits keep a file's memory near 200 MB at worst (a 50 MB file
+// of 3.2 million tiny sections once took 1.6 GB).
+struct IniLimits {
+    std::int64_t maxBytes = std::int64_t(64) << 20;
+    std::size_t maxSections = 20'000;
+    std::size_t maxLines = 1'000'000;
+};
+
 class IniFile {
 public:
+    using Limits = IniLimits;
+
     // The file need not exist. A name that does not exist as written is looked up in
     // its folder without regard to case (every path component).
-    explicit IniFile(std::string fileName);
+    explicit IniFile(std::string fileName, Limits limits = {});
     virtual ~IniFile(); // flushes pending writes (errors are swallowed here; call UpdateFile to see them)
     IniFile(const IniFile &) = delete;
     IniFile &operator=(const IniFile &) = delete;
@@ -74,6 +91,9 @@ public:
     // True when ReadSection of the section lists the key.
     bool ValueExists(const std::string &Section, const std::string &Ident) const;
 
+    // Throws EFileError when the file exists but cannot be read (what any read would throw).
+    void CheckReadable() const;
+
     // Writes pending changes to disk; throws EFileError when the file cannot be written.
     void UpdateFile();
 
@@ -87,6 +107,11 @@ public:
     bool Refresh() const;
     // How many times the file has been parsed (for tests and benchmarks).
     std::uint64_t ParseCount() const;
+
+    // A write goes to "." + name + ".<16 hex digits>.tmp" beside the file, then replaces
+    // it. Such files that a killed write left behind are removed by the next write of the
+    // same file once they are this old (a younger one may belong to a write in progress).
+    static constexpr int kStaleTempSeconds = 60;
 
     // Test seam: called with the temporary file, complete and synced, just before it
     // replaces the target; an exception thrown here aborts the write like a failed rename.

@@ -1,5 +1,7 @@
 #include "jobfiles/UZapis.h"
 
+#include "jobfiles/BrakWKatalogu.h"
+
 #include "catalogues/Katalog.h"
 #include "catalogues/KodRysu.h"
 #include "core/Clock.h"
@@ -742,7 +744,7 @@ bool NactiDataPrijme(const std::string &S)
 {
     if (!LzeCist(S))
         return false;
-    const IniFile f(S);
+    const IniFile f(S, kLimityZakazky);
     const int typ = f.ReadInteger(kObjednavka, "Typ", 9);
     return typ == 1 || typ == 2;
 }
@@ -752,7 +754,7 @@ bool NactiData(Session &s, const std::string &S, Messages &Zpravy, const Clock &
     // A file that is not a job file changes nothing. Only regular files are opened, so a
     // pipe or a device cannot block the program.
     const bool lzeCist = LzeCist(S);
-    IniFile f(lzeCist ? S : std::string());
+    IniFile f(lzeCist ? S : std::string(), kLimityZakazky);
     // The job is read in one go: one parse, no freshness check per key.
     f.SetCheckOnRead(false);
     const int typ = lzeCist ? f.ReadInteger(kObjednavka, "Typ", 9) : 9;
@@ -760,6 +762,9 @@ bool NactiData(Session &s, const std::string &S, Messages &Zpravy, const Clock &
         Zpravy.Chyba(kFiltrZakazek, kZlyPlik + S);
         return false;
     }
+    // A catalogue that cannot be read ends the command before the open job is touched.
+    for (const char *katalog : {kVyplne, kBarvy, kDekory, kDoplnky, kVitraze, kMrizky})
+        Katalog(s, katalog).CheckReadable();
     const Ctenar o(f, kObjednavka);
     const Ctenar v(f, kVypln);
 
@@ -825,6 +830,10 @@ bool NactiData(Session &s, const std::string &S, Messages &Zpravy, const Clock &
     NastavMaxima(s, false);
     SetKodRysu(s, s.SVypln.DVypln.Kod);
     s.apRazitko = RazitkoSouboru(S);
+    // Items the supplier has dropped would otherwise be priced 0 without a word.
+    const std::string nezname = TextNeznamych(NeznamePolozky(s));
+    if (!nezname.empty())
+        Zpravy.Hlaska("Quilmar", nezname, MB_ICONWARNING | MB_OK);
     return true;
 }
 

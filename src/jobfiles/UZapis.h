@@ -5,6 +5,7 @@
 //
 // A job file stores codes and choices only. The reader looks every item up again in the
 // current catalogue, so a reopened job is priced with today's catalogue.
+#include "core/IniFile.h"
 #include "core/Session.h"
 #include "jobfiles/FileDialogs.h"
 
@@ -32,11 +33,19 @@ using ZakaznikDialog = std::function<void(Session &)>;
 void FileZapis(Session &s, std::string &Jmeno, bool LSoubor, const Clock &Hodiny,
                const ZakaznikDialog &Zakaznik = {});
 
+// What a job file may hold: a real one has a few KB in about six sections and 250 lines
+// (notes included); anything far beyond is refused before it can take time or memory.
+inline constexpr IniFile::Limits kLimityZakazky{std::int64_t(1) << 20, 1'000, 20'000};
+
 // Reads the job file S into the session and looks its items up in the catalogue. A file
-// that is no job file (no [Objednavka] "Typ" of 1 or 2, also a missing or unreadable
-// file) is refused with an error message and leaves the session exactly as it was;
-// the result is then false. Any content is read without harm: values outside their
-// range are brought into it, unreadable dates read as today.
+// that is no job file (no [Objednavka] "Typ" of 1 or 2, also a missing file or anything
+// but a regular file) is refused with an error message and leaves the session exactly
+// as it was; the result is then false. A job file that exists but cannot be read (no
+// permission, over kLimityZakazky) and a catalogue file that cannot be read throw
+// EFileError with the reason; the former leaves the session as it was. Items whose code
+// the catalogue does not have are listed in one message (BrakWKatalogu.h). Any content
+// is read without harm: values outside their range are brought into it, unreadable
+// dates read as today.
 bool NactiData(Session &s, const std::string &S, Messages &Zpravy, const Clock &Hodiny);
 
 // Whether NactiData would accept the file (a regular file with [Objednavka] "Typ" 1 or 2).

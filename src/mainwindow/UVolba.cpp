@@ -87,12 +87,20 @@ VolbaStav VolbaVytvor(Session &s, const Clock &hodiny)
     s.SVyztuz = -1;
 
     VolbaStav st = PocatecniStav(s);
-    try {
+    // A settings file that cannot be read is reported (the first failure) and the window
+    // still comes up.
+    const auto nacti = [&st](auto &&krok) {
+        try {
+            krok();
+        } catch (const QmrError &e) {
+            if (st.ChybaOceneni.empty())
+                st.ChybaOceneni = e.what();
+        }
+    };
+    nacti([&] {
         Nacti(s, s.SCeny);
         Nacti(s, s.SVolby);
-    } catch (const QmrError &e) {
-        st.ChybaOceneni = e.what();
-    }
+    });
 
     s.apTermin = hodiny.Today();
     s.apDatObj = hodiny.Today();
@@ -101,10 +109,10 @@ VolbaStav VolbaVytvor(Session &s, const Clock &hodiny)
     s.apPocet = 0;
     s.apOdvoz = false;
 
-    Nacti(s, s.Quilmar);
+    nacti([&] { Nacti(s, s.Quilmar); });
     st.HlavniRys.Left = 0;
     st.HlavniRys.Top = 0;
-    Nacti(s, s.Firma); // apFirma and DataPath
+    nacti([&] { Nacti(s, s.Firma); }); // apFirma and DataPath
     s.apPath = s.DataPath + s.apSoubor;
 
     VolbaZrusVse(s, st);

@@ -26,7 +26,8 @@ std::pair<int, int> VystredOkno(Session &s, int screenW, int screenH, int winW, 
 // ObjMozna false; fresh session records (SVypln with Polozka -1, colours, glass, muntin,
 // accessories as created, notes empty), PrepisMadlo and FixRozmer false, SVyztuz -1;
 // price settings and preferences loaded (a VAT text that is no number leaves the
-// defaults and its text in ChybaOceneni); apTermin, apDatObj := today, apCislo, apPodpis
+// defaults and its text in ChybaOceneni, as does a settings, supplier or customer file
+// that cannot be read: the first such error is kept there); apTermin, apDatObj := today, apCislo, apPodpis
 // empty, apPocet 0, apOdvoz false; the supplier (Quilmar) and the customer company
 // (Firma: apFirma, DataPath) loaded; apPath := DataPath + apSoubor; the window's reset
 // (VolbaZrusVse); VolbaNeniNil := true. Returns the initial window state (captions,

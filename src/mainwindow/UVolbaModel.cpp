@@ -3,6 +3,7 @@
 #include "core/Constants.h"
 #include "mainwindow/UCenyPanel.h"
 #include "mainwindow/VolbaTexty.h"
+#include "jobfiles/BrakWKatalogu.h"
 #include "pricing/UOcen.h"
 
 #include <algorithm>
@@ -496,6 +497,10 @@ VolbaStav Obnov(Session &s, const VolbaVstup &in)
     // 12. Notes.
     for (std::size_t i = 0; i < 4; ++i)
         st.TxPozn[i].Text = i < s.SPoznamky.size() ? s.SPoznamky[i] : std::string();
+
+    // Items the catalogue no longer has: their prices are missing from the totals.
+    st.BrakWKatalogu.Text = TextNeznamych(NeznamePolozky(s));
+    st.BrakWKatalogu.Viditelny = !st.BrakWKatalogu.Text.empty();
 
     // 13. Notes, order, quote and save.
     st.CommentButton = vyplnZvolena || s.DoplnkyVybrany || s.SOMrizka > 0;

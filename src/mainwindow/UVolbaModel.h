@@ -118,6 +118,9 @@ struct VolbaStav {
     Popis TextMrizky;
     std::array<Popis, 4> TextDoplnku{}; // TextDoplnku1..4
     std::array<Popis, 4> TxPozn{};      // TxPozn1..4: note lines 1..4
+    // Items of the panel the catalogue does not have (priced 0): "Brak w katalogu: ...",
+    // red, shown as long as such items stay in the panel.
+    Popis BrakWKatalogu{"", BarvaTextu::Cervena, false};
 
     // ---- Price column (Panel2), right-aligned amounts -------------------------------------
     Popis CenaVyplne;

@@ -261,11 +261,8 @@ std::string JmenoSouboru(const std::string &Cesta)
 // file and goes byte for byte, as reading it as text would mangle it.
 bool VlastniPriloha(const std::string &Cesta, std::string &S)
 {
-    std::ifstream f(Cesta, std::ios::binary);
-    if (!f)
-        return false;
-    const std::string bajty((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-    if (f.bad())
+    std::string bajty;
+    if (!ReadAllBytes(Cesta, bajty)) // only a regular file: a FIFO would block the program
         return false;
     if (bajty.find('\0') != std::string::npos)
         return BinSouborToString64(Cesta, S);

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -30,7 +31,7 @@ using qmr::cli::RunCli;
 
 // Every member of an accepted file's line, in order.
 const std::vector<std::string> kKlice = {
-    "file", "accepted", "messages", "VyplnVybrana", "RozmerVybran", "BarvyVybrany", "DekoryVybrany",
+    "file", "accepted", "messages", "warnings", "VyplnVybrana", "RozmerVybran", "BarvyVybrany", "DekoryVybrany",
     "VitrazVybrana", "MrizkaVybrana", "DoplnkyVybrany", "STrojsklo", "SCtyrsklo", "TypZakazky", "CTloustka",
     "STloustka", "SJmenoV", "SJmenoZ", "SJmenoP", "SJmenoR1", "SJmenoR2", "SBarvaR1", "SBarvaR2", "cMenaObj",
     "cMenaNab", "nProcSlevy1", "nProcSlevy2", "nProcSlevy", "nDPH", "nVypln", "nRozmer", "nVyztuz", "nBarva1",
@@ -195,6 +196,7 @@ TEST_F(CliTest, infill_job_prints_every_member_in_order_with_amounts_as_four_dec
     EXPECT_EQ(j["file"], job);
     EXPECT_EQ(j["accepted"], true);
     EXPECT_EQ(j["messages"], ordered_json::array());
+    EXPECT_EQ(j["warnings"], ordered_json::array());
     EXPECT_EQ(j["VyplnVybrana"], true);
     EXPECT_EQ(j["RozmerVybran"], true);
     EXPECT_EQ(j["BarvyVybrany"], true);
@@ -385,6 +387,60 @@ TEST_F(CliTest, settings_that_cannot_be_priced_fail_the_file_with_exit_1)
     EXPECT_EQ(j["accepted"], false);
     EXPECT_FALSE(j["error"].get<std::string>().empty());
     EXPECT_NE(err.str().find("cannot be priced"), std::string::npos) << err.str();
+}
+
+TEST_F(CliTest, settings_or_catalogue_that_cannot_be_read_fail_the_file_with_exit_1_instead_of_a_wrong_price)
+{
+    // A folder or a FIFO in a file's place: once VAT read as 0 and priced 736.00 instead of 852.00.
+    const std::string job = ZakazkaVyplne();
+    for (const char *jmeno : {"Quilmar.cfg", "vyplne.qmr", "barvy.qmr", "doplnky.qmr"}) {
+        for (const bool fifo : {false, true}) {
+            SCOPED_TRACE(std::string(jmeno) + (fifo ? " fifo" : " folder"));
+            const std::string cesta = Koren() + "/DATA/" + jmeno;
+            const std::string obsah = qmrtest::TempDir::read(cesta);
+            std::filesystem::remove(cesta);
+            if (fifo)
+                ASSERT_EQ(::mkfifo(cesta.c_str(), 0600), 0);
+            else
+                std::filesystem::create_directory(cesta);
+            EXPECT_EQ(Cena({job}), 1);
+            const ordered_json j = Radky(out.str()).at(0);
+            EXPECT_EQ(j["accepted"], false);
+            EXPECT_EQ(j["error"], "Cannot read file \"" + cesta + "\": " +
+                                      (fifo ? "it is not a regular file" : "it is a folder"));
+            EXPECT_FALSE(j.contains("nKonecna"));
+            EXPECT_NE(err.str().find("cannot be priced: Cannot read file"), std::string::npos) << err.str();
+            std::filesystem::remove(cesta);
+            dir.write(std::string("DATA/") + jmeno, obsah);
+        }
+    }
+    EXPECT_EQ(Cena({job}), 0) << err.str();
+}
+
+TEST_F(CliTest, items_the_catalogue_no_longer_has_are_warnings_with_exit_4)
+{
+    const std::string job = dir.write(
+        "jobs/stary.qms", "[Objednavka]\r\nVerze=5.2\r\nTyp=1\r\n[Vypln]\r\nKod=A1\r\nSirka=980\r\n"
+                          "Vyska=2050\r\nFormat=1\r\nZaskleni=2\r\nBarva1=B01\r\nBarva2=X1\r\nSklo1=X2\r\n"
+                          "Sklo2=D01\r\nVitrazPisek=X3\r\nVitrPis=2\r\nMrizka=X4\r\nMSirka=18\r\n"
+                          "Doplnek1=H01\r\nDoplnek2=X5\r\n");
+    const std::string text = "Brak w katalogu: kolor X1, szkło X2, witraż X3, kratka X4, akcesorium X5";
+    EXPECT_EQ(Cena({job}), qmr::cli::kExitWarnings);
+    EXPECT_EQ(qmr::cli::kExitWarnings, 4);
+    const ordered_json j = Radky(out.str()).at(0);
+    EXPECT_EQ(j["accepted"], true);
+    EXPECT_EQ(j["warnings"], ordered_json::array({text}));
+    EXPECT_EQ(j["messages"], ordered_json::parse(R"([["Quilmar", ")" + text + "\"]]"));
+    EXPECT_EQ(err.str(), "quilmar-cli: " + job + ": " + text + "\n");
+
+    // A complete job beside it changes nothing; a refused one outranks the warnings.
+    EXPECT_EQ(Cena({ZakazkaVyplne(), job}), 4);
+    EXPECT_EQ(Cena({job, dir.write("jobs/zly.qms", "[Objednavka]\r\nTyp=3\r\n")}), 3);
+    EXPECT_EQ(Cena({job}, true), 4);
+    EXPECT_NE(err.str().find(text), std::string::npos);
+
+    EXPECT_EQ(Spust({"--help"}), 0);
+    EXPECT_NE(out.str().find("4 a job names items the catalogue does not"), std::string::npos) << out.str();
 }
 
 TEST_F(CliTest, usage_errors_exit_2_with_the_usage_on_standard_error)

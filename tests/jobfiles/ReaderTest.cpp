@@ -1,7 +1,11 @@
 // Reading job files: refusals, messages, catalogue look-ups and bad input.
 #include "jobfiles/JobFixture.h"
 
+#include "core/Errors.h"
 #include "core/Funkce.h"
+
+#include <cstdio>
+#include <filesystem>
 
 #include <functional>
 #include <random>
@@ -181,7 +185,7 @@ TEST_F(Reader, HalfPanelColoursComeBackWithTheirHalfPanelPrices)
     EXPECT_EQ(s.MaxVyska, 1000); // limits of a half panel
 }
 
-TEST_F(Reader, CodesMissingFromTheCatalogueReadAsUnknownWithDefaults)
+TEST_F(Reader, CodesMissingFromTheCatalogueReadAsUnknownWithDefaultsAndAreListedInOneMessage)
 {
     EXPECT_TRUE(Nacti(Panel("nezname.qms", "A1",
                             "Format=1\r\nZaskleni=2\r\nRamecek1=1\r\nRBarva1=X1\r\nBarva1=X2\r\nBarva2=B01\r\n"
@@ -202,7 +206,90 @@ TEST_F(Reader, CodesMissingFromTheCatalogueReadAsUnknownWithDefaults)
     EXPECT_EQ(s.SDoplnek1.DDoplnek.Nazev, "?????");
     EXPECT_EQ(s.SDoplnek1.DDoplnek.MaxTloust, 99);
     EXPECT_TRUE(s.DoplnkyVybrany);
-    EXPECT_EQ(zpravy.count(), 0u);
+    // Priced 0 each: the dealer is told which, once, instead of seeing a lower price.
+    ASSERT_EQ(zpravy.count(), 1u);
+    EXPECT_EQ(zpravy.last().caption, "Quilmar");
+    EXPECT_EQ(zpravy.last().text,
+              "Brak w katalogu: kolor X2, kolor X1, szkło X3, witraż X4, kratka X5, akcesorium X6");
+    EXPECT_EQ(zpravy.last().flags, qmr::MB_ICONWARNING | qmr::MB_OK);
+
+    // Every kind alone, and a job whose items are all known says nothing.
+    struct Pripad {
+        std::string vypln, text;
+    };
+    const Pripad pripady[] = {
+        {"Barva1=B01\r\nBarva2=X7\r\n", "Brak w katalogu: kolor X7"},
+        {"Sklo1=D01\r\nSklo2=X8\r\n", "Brak w katalogu: szkło X8"},
+        {"VitrazPisek=X9\r\nVitrPis=2\r\n", "Brak w katalogu: witraż X9"},
+        {"Mrizka=Y1\r\nMSirka=18\r\n", "Brak w katalogu: kratka Y1"},
+        {"Doplnek1=H01\r\nDoplnek3=Y2\r\n", "Brak w katalogu: akcesorium Y2"},
+        {"Barva1=B01\r\nBarva2=B03\r\nSklo1=D01\r\nSklo2=D02\r\nMrizka=M01\r\nDoplnek1=H01\r\n", ""},
+    };
+    for (const Pripad &p : pripady) {
+        zpravy.clear();
+        EXPECT_TRUE(Nacti(Panel("druh.qms", "A1", "Format=1\r\nZaskleni=2\r\n" + p.vypln))) << p.vypln;
+        EXPECT_EQ(zpravy.count(), p.text.empty() ? 0u : 1u) << p.vypln;
+        if (!p.text.empty())
+            EXPECT_EQ(zpravy.last().text, p.text);
+    }
+}
+
+TEST_F(Reader, ACatalogueThatCannotBeReadEndsTheOpenBeforeTheOpenJobIsReplaced)
+{
+    OtevrenyPanel();
+    const std::string pred = OtiskSession(s);
+    const std::string job = Panel("dalsi.qms", "A1", "Format=1\r\nZaskleni=2\r\nBarva1=B03\r\n");
+    for (const char *katalog : {"vyplne.qmr", "barvy.qmr", "dekory.qmr", "doplnky.qmr", "vitraze.qmr", "mrizky.qmr"}) {
+        SCOPED_TRACE(katalog);
+        const std::string cesta = dir.path().string() + "/DATA/" + katalog;
+        const std::string obsah = qmrtest::TempDir::read(cesta);
+        std::filesystem::remove(cesta);
+        std::filesystem::create_directory(cesta); // a folder in its place
+        try {
+            Nacti(job);
+            ADD_FAILURE() << "no error";
+        } catch (const qmr::EFileError &e) {
+            EXPECT_EQ(std::string(e.what()), "Cannot read file \"" + cesta + "\": it is a folder");
+        }
+        EXPECT_EQ(OtiskSession(s), pred);
+        std::filesystem::remove(cesta);
+        dir.write(std::string("DATA/") + katalog, obsah);
+    }
+    EXPECT_TRUE(Nacti(job));
+}
+
+TEST_F(Reader, AnOversizedJobFileIsRefusedAtOnceWithItsReason)
+{
+    OtevrenyPanel();
+    const std::string pred = OtiskSession(s);
+    // 50 MB (sparse: refused by its size before anything is read).
+    const std::string velky = Job("velky.qms");
+    {
+        std::FILE *f = std::fopen(velky.c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        std::fputs("[Objednavka]\r\nTyp=1\r\n", f);
+        std::fclose(f);
+        std::filesystem::resize_file(velky, 50u << 20);
+    }
+    // Within the size limit, but far more sections than a job has (memory stays bounded).
+    std::string sekce = "[Objednavka]\r\nTyp=1\r\n";
+    for (int i = 0; i < 200'000; ++i)
+        sekce += "[a]\n";
+    const std::string mnoho = Soubor("mnoho.qms", sekce);
+    const std::pair<std::string, std::string> pripady[] = {
+        {velky, "the file is too large (52428800 bytes, at most 1048576 allowed)"},
+        {mnoho, "the file has more than 1000 sections"},
+    };
+    for (const auto &[cesta, duvod] : pripady) {
+        try {
+            Nacti(cesta);
+            ADD_FAILURE() << "no error: " << cesta;
+        } catch (const qmr::EFileError &e) {
+            EXPECT_EQ(std::string(e.what()), "Cannot read file \"" + cesta + "\": " + duvod);
+        }
+        EXPECT_THROW(qmr::NactiDataPrijme(cesta), qmr::EFileError);
+        EXPECT_EQ(OtiskSession(s), pred);
+    }
 }
 
 TEST_F(Reader, NothingOfThePreviouslyOpenJobRemains)

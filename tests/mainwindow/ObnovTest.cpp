@@ -653,3 +653,28 @@ TEST_F(ObnovTest, PriceModesFromTheSettings)
     EXPECT_FALSE(st.Panel3.Viditelny);
     EXPECT_EQ(st.Nakonec.Text, "Cena ostateczna (bez transportu):");
 }
+
+TEST_F(ObnovTest, ItemsTheCatalogueDoesNotHaveStayInARedLineUntilTheyAreReplaced)
+{
+    Vypln();
+    EXPECT_FALSE(obnov().BrakWKatalogu.Viditelny);
+    EXPECT_EQ(st.BrakWKatalogu.Text, "");
+
+    // As the job-file reader leaves items whose codes the catalogue lacks.
+    s.SBarva2.DBarva.Kod = "X1";
+    s.SBarva2.DBarva.Nazev = "?????";
+    s.SDoplnek2.DDoplnek.Polozka = 1;
+    s.SDoplnek2.DDoplnek.Kod = "X2";
+    s.SDoplnek2.DDoplnek.Nazev = "?????";
+    obnov();
+    EXPECT_TRUE(st.BrakWKatalogu.Viditelny);
+    EXPECT_EQ(st.BrakWKatalogu.Barva, BarvaTextu::Cervena);
+    EXPECT_EQ(st.BrakWKatalogu.Text, "Brak w katalogu: kolor X1, akcesorium X2");
+
+    // The dealer picks another colour and clears the accessory slot.
+    s.SBarva2.DBarva.Kod = "B01";
+    s.SBarva2.DBarva.Nazev = "Bílá";
+    s.SDoplnek2.DDoplnek.Polozka = -1;
+    obnov();
+    EXPECT_FALSE(st.BrakWKatalogu.Viditelny);
+}

@@ -15,6 +15,8 @@
 #include "support/FakeMessages.h"
 #include "support/TestPaths.h"
 
+#include "core/Errors.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -151,12 +153,16 @@ TEST_F(PartnerDialogs, SupplierCancelAndAFailedWriteLeaveTheFile)
     }
     EXPECT_EQ(Obsah(soubor), "[Quilmar]\nNazev=A\n");
 
+    // The file turns into something that cannot be written while the dialog is open.
+    qmr::TNaseDef d(s);
     std::filesystem::remove(soubor);
     Zablokuj(soubor);
-    qmr::TNaseDef d(s);
     EXPECT_FALSE(d.Potvrd(zpravy));
     ASSERT_EQ(zpravy.count(Kind::Chyba), 1u);
     EXPECT_EQ(zpravy.last().caption, "Quilmar");
+
+    // Opening the dialog over a file that cannot be read is an error, not empty fields.
+    EXPECT_THROW(qmr::TNaseDef{s}, qmr::EFileError);
 }
 
 // ---- customer -----------------------------------------------------------------------
@@ -308,10 +314,11 @@ TEST_F(PartnerDialogs, CustomerCancelAndAFailedWriteLeaveTheFile)
     EXPECT_EQ(Obsah(konf), kKonfigurace);
 
     s.apConf = s.apData + "blocked.cfg";
-    Zablokuj(s.apConf);
     qmr::TJejichDef d(s, zpravy);
+    Zablokuj(s.apConf);
     EXPECT_FALSE(d.Potvrd());
     EXPECT_EQ(zpravy.count(Kind::Chyba), 1u);
+    EXPECT_THROW((qmr::TJejichDef{s, zpravy}), qmr::EFileError);
 }
 
 // ---- customer list ------------------------------------------------------------------

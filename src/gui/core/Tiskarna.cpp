@@ -8,22 +8,31 @@
 
 namespace qmr {
 
-Tiskarna::Tiskarna() : printer_(QPrinter::HighResolution)
+Tiskarna::Tiskarna() = default;
+
+Tiskarna::~Tiskarna() = default;
+
+QPrinter &Tiskarna::Printer()
 {
-    printer_.setPageSize(QPageSize(QPageSize::A4));
-    printer_.setPageOrientation(QPageLayout::Portrait);
-    CelaStrana();
+    if (!printer_) {
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer_->setPageSize(QPageSize(QPageSize::A4));
+        printer_->setPageOrientation(QPageLayout::Portrait);
+        CelaStrana();
+    }
+    return *printer_;
 }
 
 void Tiskarna::CelaStrana()
 {
-    printer_.setFullPage(true);
-    printer_.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+    QPrinter &p = Printer();
+    p.setFullPage(true);
+    p.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
 }
 
 bool Tiskarna::NastavTisk(QWidget *parent)
 {
-    QPointer<QPrintDialog> d = new QPrintDialog(&printer_, parent);
+    QPointer<QPrintDialog> d = new QPrintDialog(&Printer(), parent);
     d->setWindowTitle(QStringLiteral("Nastawienie drukarki"));
     // Set-up only: which pages to print is decided by each printout.
     d->setOption(QAbstractPrintDialog::PrintToFile, true);

@@ -31,6 +31,17 @@
 
 namespace qmr {
 
+namespace {
+
+// A regular file (or a link to one); a FIFO or a device is never opened.
+bool JeObycejnySoubor(const QString &cesta)
+{
+    struct stat st;
+    return ::stat(QFile::encodeName(cesta).constData(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+} // namespace
+
 QLocale PevnyLocale()
 {
     // No Polish locale writes short dates as dd.MM.yyyy (Qt's Polish data says
@@ -74,7 +85,8 @@ TOSplash::TOSplash(const QString &obrazek, QWidget *parent)
     setMask(QRegion(0, 0, kSirka, kVyska, QRegion::Ellipse));
     // A missing picture is tolerated silently; a present one that does not decode
     // leaves the form empty as well (the picture is cosmetic).
-    if (QFileInfo::exists(obrazek)) {
+    // Only a regular file is read: a FIFO in its place would block the start.
+    if (JeObycejnySoubor(obrazek)) {
         QImageReader r(obrazek);
         r.setDecideFormatFromContent(true);
         obrazek_ = r.read();
@@ -107,7 +119,7 @@ TOSplash *UkazSplash(const Session &s)
 QIcon NactiIkonu(const Session &s)
 {
     const QString f = QString::fromStdString(s.apCesta + std::string(kIconFile));
-    if (!QFileInfo::exists(f))
+    if (!JeObycejnySoubor(f))
         return QIcon();
     QIcon ikona(f);
     return ikona;

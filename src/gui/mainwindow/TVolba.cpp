@@ -39,6 +39,7 @@ QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<q
 
 // Layout of the client area (pixels). The model places the panels and buttons from
 // their sizes; the rows inside the panels are fixed here.
+constexpr int kPanel1Left = 257; // as the model places it
 constexpr int kPanel1Sirka = 655;
 constexpr int kPanel2Sirka = 80;
 constexpr int kPanel3Sirka = 420;
@@ -106,10 +107,11 @@ TVolba::TVolba(Session &s, Platforma p, VolbaDialogy d, const std::vector<std::s
 
     // The supplier and the customer company first: the customer file gives apFirma (for
     // the caption) and the folder of job files DataPath (for apPath).
-    RunCommand(p_.Zpravy, [this] { Nacti(s_, s_.Quilmar); });
-    RunCommand(p_.Zpravy, [this] { Nacti(s_, s_.Firma); });
+    const bool dodavatel = RunCommand(p_.Zpravy, [this] { Nacti(s_, s_.Quilmar); });
+    const bool odberatel = RunCommand(p_.Zpravy, [this] { Nacti(s_, s_.Firma); });
     stav_ = VolbaVytvor(s_, p_.Hodiny);
-    if (!stav_.ChybaOceneni.empty())
+    // A file that cannot be read has been reported just above: once is enough.
+    if (!stav_.ChybaOceneni.empty() && dodavatel && odberatel)
         ShowCommandError(p_.Zpravy, stav_.ChybaOceneni);
 
     setWindowIcon(NactiIkonu(s_));
@@ -340,6 +342,17 @@ void TVolba::VytvorPanel1()
     QMR_SVAZ(vlevo("Label4", rSklo2), Label4);
     QMR_SVAZ(vpravo("TextDekoru2", rSklo2), TextDekoru2);
     QMR_SVAZ(radek("TextMrizky", rMrizka), TextMrizky);
+
+    // Items the catalogue does not have: red, wrapped, under the drawing and left of the
+    // totals (below the order and quote buttons).
+    {
+        const int left = kVypinacLeft, top = kPanel1Vyska + 56;
+        const int sirka = kPanel1Left + kPanel1Sirka + kPanel2Sirka - kPanel3Sirka - 8 - left;
+        QLabel *brak = Popisek(plocha_, "BrakWKatalogu", QRect(left, top, sirka, 3 * kRadek));
+        brak->setWordWrap(true);
+        brak->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        QMR_SVAZ(brak, BrakWKatalogu);
+    }
 
     static const char *const doplnky[] = {"TextDoplnku1", "TextDoplnku2", "TextDoplnku3", "TextDoplnku4"};
     static const char *const poznamky[] = {"TxPozn1", "TxPozn2", "TxPozn3", "TxPozn4"};
