@@ -6,7 +6,7 @@
 #include "gui/mainwindow/TPlocha.h"
 #include "gui/mainwindow/TVypinac.h"
 #include "gui/mainwindow/VolbaTipy.h"
-#include "dialogs/infill/StartFlow.h"
+#include "mainwindow/StartFlow.h"
 #include "mainwindow/UCenyPanel.h"
 #include "mainwindow/UGrafika.h"
 #include "mainwindow/VolbaTexty.h"
