@@ -244,7 +244,7 @@ inline bool Konfiguruj(Session &s, const std::string &programDir)
     s.MrizkaVybrana = true;
     s.SMrizka.DMrizka.SCena = 300;
     s.DoplnkyVybrany = true;
-    TODoplnek *sloty[] = {&s.SDoplnek1, &s.SDoplnek2, &s.SDoplnek3, &s.SDoplnek4};
+    const auto sloty = SlotyDoplnku(s);
     for (int i = 0; i < 4; ++i) {
         TDDoplnek &d = sloty[i]->DDoplnek;
         NactiDoplnek(s, doplnky[static_cast<std::size_t>(i) % doplnky.size()], d);

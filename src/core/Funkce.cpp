@@ -377,6 +377,23 @@ int PosledniStr(const std::string &Str, const std::string &Val)
     return 0;
 }
 
+std::vector<std::string> RadkyMemo(const std::string &Text)
+{
+    std::vector<std::string> radky;
+    std::size_t od = 0;
+    while (od < Text.size()) {
+        const std::size_t nl = Text.find('\n', od);
+        std::string r = Text.substr(od, nl == std::string::npos ? std::string::npos : nl - od);
+        if (!r.empty() && r.back() == '\r')
+            r.pop_back();
+        radky.push_back(std::move(r));
+        if (nl == std::string::npos)
+            break;
+        od = nl + 1;
+    }
+    return radky;
+}
+
 std::string JenJmeno(const std::string &S)
 {
     const std::size_t p = S.rfind('.');

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace qmr {
 
@@ -55,6 +56,9 @@ std::string SeparateRight(const std::string &Value, const std::string &Delimiter
 int PosledniStr(const std::string &Str, const std::string &Val);
 // S without its last full stop and what follows it (the extension of a file name).
 std::string JenJmeno(const std::string &S);
+// The lines of a memo text: a final line break opens no line, an empty text has none;
+// a CR before the line break is dropped.
+std::vector<std::string> RadkyMemo(const std::string &Text);
 // Splits a text longer than L characters at its first word-wrap break (after a space,
 // hyphen or tab): S1 is the first line without the break character, S2 the rest, word-
 // wrapped at L with CRLF; the result is true. A text of L characters or less, or one that

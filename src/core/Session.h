@@ -14,6 +14,7 @@
 #include "core/PartnerData.h"
 #include "core/Records.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -347,6 +348,16 @@ struct Session {
     TCeny SCeny;   // price settings, loaded by the main window and by every pricing
     TVolby SVolby; // preferences (proposed panel size)
 };
+
+// The four accessory slots, SDoplnek1 to SDoplnek4.
+inline std::array<TODoplnek *, 4> SlotyDoplnku(Session &s)
+{
+    return {&s.SDoplnek1, &s.SDoplnek2, &s.SDoplnek3, &s.SDoplnek4};
+}
+inline std::array<const TODoplnek *, 4> SlotyDoplnku(const Session &s)
+{
+    return {&s.SDoplnek1, &s.SDoplnek2, &s.SDoplnek3, &s.SDoplnek4};
+}
 
 // Session reset: used when a job file is opened and by the new-job command.
 void ZrusVse(Session &s);

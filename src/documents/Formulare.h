@@ -2,6 +2,8 @@
 // Pieces shared by the quote form (TNabidka) and the order form (TObjed): the message
 // they hand to the order gateway, where the focus goes when the number field is left,
 // and the note lines as the memo holds them.
+#include "core/Funkce.h"
+
 #include <cstddef>
 #include <string>
 #include <utility>
@@ -34,25 +36,6 @@ inline std::string SpojRadkyMemo(const std::vector<std::string> &radky)
     for (std::size_t i = 0; i < radky.size(); ++i)
         t += (i ? "\n" : "") + radky[i];
     return t;
-}
-
-// The lines of a memo text: a final line break opens no line, an empty text has none;
-// a CR before the line break is dropped.
-inline std::vector<std::string> RadkyMemo(const std::string &text)
-{
-    std::vector<std::string> radky;
-    std::size_t od = 0;
-    while (od < text.size()) {
-        const std::size_t nl = text.find('\n', od);
-        std::string r = text.substr(od, nl == std::string::npos ? std::string::npos : nl - od);
-        if (!r.empty() && r.back() == '\r')
-            r.pop_back();
-        radky.push_back(std::move(r));
-        if (nl == std::string::npos)
-            break;
-        od = nl + 1;
-    }
-    return radky;
 }
 
 } // namespace qmr

@@ -8,23 +8,11 @@
 // integer division truncates toward zero.
 #include "catalogues/PictureStore.h"
 #include "core/Session.h"
+#include "dialogs/common/Tvar.h"
 
 #include <array>
 
 namespace qmr {
-
-// A placed control: position, size and whether it is shown.
-struct Tvar {
-    int Left = 0;
-    int Top = 0;
-    int Width = 0;
-    int Height = 0;
-    bool Viditelny = false;
-
-    int Right() const { return Left + Width; }
-    int Bottom() const { return Top + Height; }
-    bool operator==(const Tvar &) const = default;
-};
 
 // Rounds halves to even (the platform's Round).
 int Zaokrouhli(double x);

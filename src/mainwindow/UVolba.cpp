@@ -79,7 +79,7 @@ VolbaStav VolbaVytvor(Session &s, const Clock &hodiny)
     for (TDekor *d : {&s.SDekor1, &s.SDekor2, &s.SDekorP, &s.SDekor4})
         *d = TDekor{};
     s.SMrizka = TOMrizka{};
-    for (TODoplnek *d : {&s.SDoplnek1, &s.SDoplnek2, &s.SDoplnek3, &s.SDoplnek4})
+    for (TODoplnek *d : SlotyDoplnku(s))
         *d = novyDoplnek();
     s.SPoznamky.clear();
     s.PrepisMadlo = false;
@@ -162,7 +162,7 @@ void VolbaZrusVse(Session &s, VolbaStav &st)
     s.RBarva2.RBarva.ObjDni = 0;
     skryjTvary(st);
     s.VidimPomRys = false;
-    for (TODoplnek *d : {&s.SDoplnek1, &s.SDoplnek2, &s.SDoplnek3, &s.SDoplnek4})
+    for (TODoplnek *d : SlotyDoplnku(s))
         d->DDoplnek.Namontovat = false;
     s.SPoznamky.clear();
     s.apEdited = false;
@@ -361,7 +361,7 @@ bool DoplnkyPotrebujiUmisteni(const Session &s)
 {
     if (s.TypZakazky != 1 || !s.DoplnkyVybrany)
         return false;
-    for (const TODoplnek *d : {&s.SDoplnek1, &s.SDoplnek2, &s.SDoplnek3, &s.SDoplnek4})
+    for (const TODoplnek *d : SlotyDoplnku(s))
         if (d->DDoplnek.Namontovat && !d->DDoplnek.AutoMontaz)
             return true;
     return false;
@@ -441,7 +441,7 @@ void PoBarveRamu(Session &s, int strana, bool potvrzeno)
 
 void KontrolaDoplnku(Session &s)
 {
-    TODoplnek *sloty[4] = {&s.SDoplnek1, &s.SDoplnek2, &s.SDoplnek3, &s.SDoplnek4};
+    const auto sloty = SlotyDoplnku(s);
     for (int i = 0; i < 4; ++i) {
         const TDDoplnek &d = sloty[i]->DDoplnek;
         if (d.Polozka < 0 || !d.MaxTl)

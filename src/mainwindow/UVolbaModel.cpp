@@ -456,7 +456,7 @@ VolbaStav Obnov(Session &s, const VolbaVstup &in)
     // 10. Accessories.
     s.SMadlo = false;
     const bool popsat = s.DoplnkyVybrany || s.SOMrizka > 0;
-    const TODoplnek *sloty[4] = {&s.SDoplnek1, &s.SDoplnek2, &s.SDoplnek3, &s.SDoplnek4};
+    const auto sloty = SlotyDoplnku(s);
     for (int i = 0; i < 4; ++i) {
         bool umisten = false;
         bool svisle = false;

@@ -4,7 +4,7 @@
 #include "Modalni.h"
 
 #include "core/Session.h"
-#include "dialogs/infill/Ovladace.h"
+#include "dialogs/common/Ovladace.h"
 #include "dialogs/infill/Snimek.h"
 #include "gui/core/QtPictureStore.h"
 #include "gui/dialogs/options/DoplSupView.h"

@@ -6,7 +6,7 @@
 
 #include "core/DateCore.h"
 #include "core/Session.h"
-#include "dialogs/infill/Ovladace.h"
+#include "dialogs/common/Ovladace.h"
 #include "support/FakeClock.h"
 #include "support/FakeMailClient.h"
 #include "gui/documents/FormularView.h"

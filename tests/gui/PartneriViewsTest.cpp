@@ -5,7 +5,7 @@
 
 #include "core/IniFile.h"
 #include "core/Session.h"
-#include "dialogs/infill/Ovladace.h"
+#include "dialogs/common/Ovladace.h"
 #include "gui/partners/PartneriViews.h"
 #include "partners/UNaseDef.h"
 #include "support/FakeMailClient.h"

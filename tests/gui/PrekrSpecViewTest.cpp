@@ -5,7 +5,7 @@
 #include "Modalni.h"
 
 #include "core/Session.h"
-#include "dialogs/infill/Ovladace.h"
+#include "dialogs/common/Ovladace.h"
 #include "dialogs/infill/Snimek.h"
 #include "dialogs/options/UPrekrSpec.h"
 #include "gui/dialogs/options/PrekrSpecView.h"

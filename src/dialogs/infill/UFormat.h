@@ -9,7 +9,7 @@
 #include "catalogues/PictureStore.h"
 #include "core/Session.h"
 #include "core/Umisteni.h"
-#include "dialogs/infill/Ovladace.h"
+#include "dialogs/common/Ovladace.h"
 
 #include <array>
 

@@ -4,7 +4,7 @@
 #include "catalogues/KodRysu.h"
 #include "catalogues/Seznamy.h"
 #include "dialogs/infill/DialogRunner.h"
-#include "dialogs/infill/Razeni.h"
+#include "dialogs/common/Razeni.h"
 #include "dialogs/infill/UODrazka.h"
 #include "dialogs/infill/UOMrizka.h"
 #include "dialogs/infill/UOPaska.h"

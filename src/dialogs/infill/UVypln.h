@@ -24,7 +24,7 @@
 #include "core/Records.h"
 #include "core/Session.h"
 #include "core/Umisteni.h"
-#include "dialogs/infill/Ovladace.h"
+#include "dialogs/common/Ovladace.h"
 #include "dialogs/infill/VyberVyplne.h"
 
 #include <array>

@@ -2,8 +2,8 @@
 // The reinforcement dialog: none, a security class (RC3, RC2), sound damping or a
 // hardened PUR core or reinforcement, offering only what the configuration allows (the
 // capability flags MuzeTPR, MuzeRC3, MuzeRC2 of the last pricing, the reinforced infill,
-// the glazing, a handle, an HPL-only inner colour). Also the decor-colour rule VnutTPR
-// that the dimensions and colour dialogs apply after they are confirmed.
+// the glazing, a handle, an HPL-only inner colour). (The decor-colour rule VnutTPR
+// is in dialogs/common/VnutTPR.h.)
 //
 // The view: caption kTitulek; in Panel1 the radio group Vyztuz captioned kTitulek with
 // the items of Vyztuz() (height VyskaRadia(), Panel1 height VyskaPanelu(radio top));
@@ -12,7 +12,8 @@
 // nothing changed). The caller (the main window's command) then sets ProselVyztuze.
 #include "core/Session.h"
 #include "core/Umisteni.h"
-#include "dialogs/infill/Ovladace.h"
+#include "dialogs/common/Ovladace.h"
+#include "dialogs/common/VnutTPR.h"
 
 #include <string>
 #include <vector>
@@ -68,13 +69,5 @@ private:
     std::vector<int> tabVyzt_;
     std::string label2_, label3_;
 };
-
-// The decor-colour rule, applied by the dimensions and colour dialogs after they are
-// confirmed: sound damping without the reinforced 10 mm infill is dropped; then, outside
-// the aluminium, AL/ABS, HPL, wood, AL/wood and glass families, a decor outer colour (or
-// a decor second outer colour of a two-colour infill) forces the PUR reinforcement 10 mm
-// (7) when no reinforcement is chosen yet, and without one a reinforcement 7 is dropped.
-// Forcing sets ProselVyztuze, dropping clears it.
-void VnutTPR(Session &s);
 
 } // namespace qmr

@@ -3,8 +3,8 @@
 #include "catalogues/Katalog.h"
 #include "catalogues/Seznamy.h"
 #include "core/Funkce.h"
-#include "dialogs/infill/Razeni.h"
-#include "dialogs/infill/UVyztuz.h"
+#include "dialogs/common/Razeni.h"
+#include "dialogs/common/VnutTPR.h"
 
 #include <algorithm>
 

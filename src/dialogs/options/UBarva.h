@@ -17,7 +17,8 @@
 #include "catalogues/PictureStore.h"
 #include "core/Session.h"
 #include "core/Umisteni.h"
-#include "dialogs/infill/Ovladace.h"
+#include "dialogs/common/Ovladace.h"
+#include "dialogs/common/Tvar.h"
 
 #include <string>
 #include <vector>
@@ -51,23 +52,14 @@ struct PanelBarvy {
     PoleRAL RAL;                     // RAL1, RAL12, RAL2
 };
 
-// A rectangle in the coordinates of its parent.
-struct Obdelnik {
-    int Left = 0;
-    int Top = 0;
-    int Width = 0;
-    int Height = 0;
-    bool operator==(const Obdelnik &) const = default;
-};
-
 // Geometry of the form. The panels are in form coordinates, their parts relative to the
 // panel (the same for the three panels).
 struct RozlozeniBarev {
     int Sirka = 0; // form
     int Vyska = 0;
-    Obdelnik Panel1, Panel12, Panel2, Image4;
-    Obdelnik Nadpis, Seznam, Vzorek, PopisRAL, RAL;
-    Obdelnik OKButton, EscButton;
+    Tvar Panel1, Panel12, Panel2, Image4;
+    Tvar Nadpis, Seznam, Vzorek, PopisRAL, RAL;
+    Tvar OKButton, EscButton;
 };
 
 class TVBarva {

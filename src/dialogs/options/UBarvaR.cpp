@@ -2,7 +2,7 @@
 
 #include "catalogues/Katalog.h"
 #include "catalogues/Seznamy.h"
-#include "dialogs/infill/Razeni.h"
+#include "dialogs/common/Razeni.h"
 
 namespace qmr {
 

@@ -11,7 +11,7 @@
 #include "catalogues/PictureStore.h"
 #include "core/Session.h"
 #include "core/Umisteni.h"
-#include "dialogs/infill/Ovladace.h"
+#include "dialogs/common/Ovladace.h"
 
 #include <string>
 #include <vector>

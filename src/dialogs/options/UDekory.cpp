@@ -1,7 +1,7 @@
 #include "dialogs/options/UDekory.h"
 
 #include "catalogues/Katalog.h"
-#include "dialogs/infill/Razeni.h"
+#include "dialogs/common/Razeni.h"
 
 #include <algorithm>
 

@@ -18,8 +18,8 @@
 #include "core/Messages.h"
 #include "core/Session.h"
 #include "core/Umisteni.h"
-#include "dialogs/infill/Ovladace.h"
-#include "dialogs/options/UBarva.h" // Obdelnik
+#include "dialogs/common/Ovladace.h"
+#include "dialogs/common/Tvar.h"
 
 #include <array>
 #include <string>
@@ -52,9 +52,9 @@ struct PanelDekoru {
 struct RozlozeniDekoru {
     int Sirka = 0; // form
     int Vyska = 0;
-    std::array<Obdelnik, 4> Panel; // by Tabule
-    Obdelnik Nadpis, Seznam, Vzorek;
-    Obdelnik OKButton, EscButton;
+    std::array<Tvar, 4> Panel; // by Tabule
+    Tvar Nadpis, Seznam, Vzorek;
+    Tvar OKButton, EscButton;
 };
 
 // Which panes the glass dialog asks for, with the stained glass `vitraz` of kind

@@ -23,8 +23,7 @@ constexpr int kTlacitkoVyska = 26;
 
 TDDoplnek &Doplnek(Session &s, int i)
 {
-    TODoplnek *d[] = {&s.SDoplnek1, &s.SDoplnek2, &s.SDoplnek3, &s.SDoplnek4};
-    return d[i]->DDoplnek;
+    return SlotyDoplnku(s)[std::size_t(i)]->DDoplnek;
 }
 
 // A field's text as its value: no number reads as the minimum; held to the range.

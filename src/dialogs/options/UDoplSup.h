@@ -21,8 +21,8 @@
 // Potvrd), Cancel kEscButton (result 2). After every action the view re-reads the state.
 #include "core/Session.h"
 #include "core/Umisteni.h"
-#include "dialogs/infill/Ovladace.h"
-#include "mainwindow/UGrafika.h"
+#include "dialogs/common/Ovladace.h"
+#include "dialogs/common/Tvar.h"
 
 #include <array>
 #include <string>

@@ -2,7 +2,7 @@
 
 #include "catalogues/Katalog.h"
 #include "core/Constants.h"
-#include "dialogs/infill/Razeni.h"
+#include "dialogs/common/Razeni.h"
 
 #include <algorithm>
 
@@ -37,7 +37,7 @@ TVDoplnky::TVDoplnky(Session &s, Messages &m, const PictureStore &obrazky) : s_(
 
     // Preloading: the accessories chosen before (slot 1 also for the muntin set of a
     // muntin option), without check marks.
-    const std::array<const TODoplnek *, kSlotu> sloty{&s.SDoplnek1, &s.SDoplnek2, &s.SDoplnek3, &s.SDoplnek4};
+    const auto sloty = SlotyDoplnku(s);
     pocet_ = 0;
     for (int i = 0; i < kSlotu; ++i) {
         const bool nacist = i == 0 ? s.DoplnkyVybrany || s.SOMrizka > 0 : s.DoplnkyVybrany;

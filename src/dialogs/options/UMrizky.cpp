@@ -3,7 +3,7 @@
 
 #include "catalogues/Katalog.h"
 #include "core/Funkce.h"
-#include "dialogs/infill/Razeni.h"
+#include "dialogs/common/Razeni.h"
 
 namespace qmr {
 

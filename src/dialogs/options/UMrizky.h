@@ -14,7 +14,7 @@
 #include "core/Messages.h"
 #include "core/Session.h"
 #include "core/Umisteni.h"
-#include "dialogs/infill/Ovladace.h"
+#include "dialogs/common/Ovladace.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,7 @@
 #include "dialogs/options/UPoznamky.h"
 
-#include "dialogs/infill/Ovladace.h"
+#include "core/Funkce.h"
+#include "dialogs/common/Ovladace.h"
 
 namespace qmr {
 
@@ -13,22 +14,7 @@ TVPoznamky::TVPoznamky(Session &s, Messages &m) : s_(s), m_(m)
         text_ += "\n";
 }
 
-std::vector<std::string> TVPoznamky::RozdelRadky(const std::string &text)
-{
-    std::vector<std::string> radky;
-    std::size_t od = 0;
-    while (od < text.size()) {
-        const std::size_t nl = text.find('\n', od);
-        std::string r = text.substr(od, nl == std::string::npos ? std::string::npos : nl - od);
-        if (!r.empty() && r.back() == '\r')
-            r.pop_back();
-        radky.push_back(std::move(r));
-        if (nl == std::string::npos)
-            break;
-        od = nl + 1;
-    }
-    return radky;
-}
+std::vector<std::string> TVPoznamky::RozdelRadky(const std::string &text) { return RadkyMemo(text); }
 
 std::vector<std::string> TVPoznamky::Radky() const { return RozdelRadky(text_); }
 

@@ -1,5 +1,6 @@
 #include "dialogs/options/UPrekrSpec.h"
 
+#include "core/Funkce.h"
 #include <algorithm>
 #include <cstdint>
 #include <limits>
@@ -7,20 +8,6 @@
 namespace qmr {
 
 namespace {
-
-// The first n characters of a UTF-8 text.
-std::string PrvniZnaky(const std::string &t, std::size_t n)
-{
-    std::size_t znaku = 0;
-    for (std::size_t i = 0; i < t.size(); ++i) {
-        if ((static_cast<unsigned char>(t[i]) & 0xC0) != 0x80) {
-            if (znaku == n)
-                return t.substr(0, i);
-            ++znaku;
-        }
-    }
-    return t;
-}
 
 // A whole decimal number (blanks around it and a sign allowed); false otherwise or when
 // it does not fit an int.
@@ -98,7 +85,7 @@ void TSpecPrekryvu::Napis(PoleSpec p, const std::string &text)
     SpinPole &f = P(p);
     if (!f.Povoleny)
         return;
-    const std::string t = PrvniZnaky(text, kMaxDelka);
+    const std::string t = SubStr(text, 1, kMaxDelka);
     if (t == f.Text)
         return;
     f.Text = t;

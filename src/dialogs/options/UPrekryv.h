@@ -19,9 +19,9 @@
 #include "core/Messages.h"
 #include "core/Session.h"
 #include "core/Umisteni.h"
-#include "dialogs/infill/Ovladace.h"
+#include "dialogs/common/Ovladace.h"
 #include "dialogs/options/URozmer.h"
-#include "mainwindow/UGrafika.h"
+#include "dialogs/common/Tvar.h"
 
 #include <array>
 #include <string>

@@ -1,6 +1,7 @@
 #include "dialogs/options/URozmer.h"
 
-#include "dialogs/infill/UVyztuz.h"
+#include "core/Funkce.h"
+#include "dialogs/common/VnutTPR.h"
 #include "pricing/UOcen.h"
 
 #include <algorithm>
@@ -10,26 +11,6 @@
 namespace qmr {
 
 namespace {
-
-// Characters (not bytes) of a UTF-8 text.
-std::size_t PocetZnaku(const std::string &t)
-{
-    return std::size_t(std::count_if(t.begin(), t.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-}
-
-// The first n characters of a UTF-8 text.
-std::string PrvniZnaky(const std::string &t, std::size_t n)
-{
-    std::size_t znaku = 0;
-    for (std::size_t i = 0; i < t.size(); ++i) {
-        if ((static_cast<unsigned char>(t[i]) & 0xC0) != 0x80) {
-            if (znaku == n)
-                return t.substr(0, i);
-            ++znaku;
-        }
-    }
-    return t;
-}
 
 // Without the control characters and blanks at both ends.
 std::string Orez(const std::string &t)
@@ -186,7 +167,7 @@ void TVRozmer::Aktivace()
     okPovoleno_ = true;
 }
 
-void TVRozmer::NastavSirku(const std::string &text) { sirka_.Text = PrvniZnaky(text, kMaxDelkaSirky); }
+void TVRozmer::NastavSirku(const std::string &text) { sirka_.Text = SubStr(text, 1, kMaxDelkaSirky); }
 void TVRozmer::NastavVysku(const std::string &text) { vyska_.Text = text; }
 
 void TVRozmer::KrokSirky(int kroky)
@@ -203,7 +184,7 @@ void TVRozmer::KrokVysky(int kroky)
 
 bool TVRozmer::Exit(SpinPole &p, const char *zaVelke, const char *zaMale)
 {
-    if (PocetZnaku(Orez(p.Text)) < 3)
+    if (CharCount(Orez(p.Text)) < 3)
         return true;
     if (poprve_)
         return false;
@@ -247,26 +228,7 @@ void TVRozmer::VyberZesil(int i)
 
 void TVRozmer::NastavPoznamky(const std::string &text) { poznamky_ = text; }
 
-std::vector<std::string> TVRozmer::RadkyPoznamek() const
-{
-    std::vector<std::string> radky;
-    if (poznamky_.empty())
-        return radky;
-    std::size_t od = 0;
-    while (true) {
-        const std::size_t nl = poznamky_.find('\n', od);
-        std::string r = poznamky_.substr(od, nl == std::string::npos ? std::string::npos : nl - od);
-        if (!r.empty() && r.back() == '\r')
-            r.pop_back();
-        radky.push_back(std::move(r));
-        if (nl == std::string::npos)
-            break;
-        od = nl + 1;
-        if (od == poznamky_.size())
-            break; // a final line break opens no line
-    }
-    return radky;
-}
+std::vector<std::string> TVRozmer::RadkyPoznamek() const { return RadkyMemo(poznamky_); }
 
 void TVRozmer::PoznamkyExit()
 {

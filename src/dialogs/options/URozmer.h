@@ -13,21 +13,13 @@
 #include "core/Messages.h"
 #include "core/Session.h"
 #include "core/Umisteni.h"
-#include "dialogs/infill/Ovladace.h"
+#include "dialogs/common/Ovladace.h"
+#include "dialogs/common/SpinPole.h"
 
 #include <string>
 #include <vector>
 
 namespace qmr {
-
-// An integer spin field: the text as typed, its range and whether it can be edited.
-struct SpinPole {
-    std::string Text;
-    int Min = 0;
-    int Max = 0;
-    bool Povoleny = true;
-    bool operator==(const SpinPole &) const = default;
-};
 
 class TVRozmer {
 public:

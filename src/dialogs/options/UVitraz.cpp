@@ -3,26 +3,11 @@
 #include "catalogues/Katalog.h"
 #include "core/Constants.h"
 #include "core/Funkce.h"
-#include "dialogs/infill/Razeni.h"
 #include "dialogs/options/UDekory.h"
 
 #include <climits>
 
 namespace qmr {
-
-std::vector<std::string> SekceVyplne(const TSifraSoubor &f, const std::string &kodVyplne, const std::string &klic)
-{
-    std::vector<std::string> nazvy;
-    for (const std::string &sekce : f.ReadSections()) {
-        const std::string kod = f.ReadString(sekce, "Kod", sekce);
-        if (SubStr(kod, 1, 2) == kodVyplne && f.ReadSifra(sekce, klic) > 0)
-            nazvy.push_back(sekce);
-    }
-    std::vector<std::string> serazene;
-    for (std::size_t i : SeradNazvy(nazvy))
-        serazene.push_back(nazvy[i]);
-    return serazene;
-}
 
 TVVitraz::TVVitraz(Session &s, const PictureStore &obrazky) : s_(s), obrazky_(obrazky)
 {

@@ -14,19 +14,13 @@
 #include "core/Messages.h"
 #include "core/Session.h"
 #include "core/Umisteni.h"
-#include "dialogs/infill/Ovladace.h"
+#include "dialogs/common/Ovladace.h"
+#include "dialogs/common/SekceVyplne.h"
 
 #include <string>
 #include <vector>
 
 namespace qmr {
-
-class TSifraSoubor;
-
-// The sections of catalogue f that belong to the infill kodVyplne (the first two
-// characters of their "Kod", the section name by default) and have a price klic above 0,
-// sorted by name: the stained glasses or muntins offered for the infill.
-std::vector<std::string> SekceVyplne(const TSifraSoubor &f, const std::string &kodVyplne, const std::string &klic);
 
 class TVVitraz {
 public:

@@ -1,7 +1,7 @@
 #include "gui/documents/FormularView.h"
 
 #include "core/Messages.h"
-#include "dialogs/infill/Ovladace.h"
+#include "dialogs/common/Ovladace.h"
 #include "documents/FormularZaklad.h"
 #include "gui/admin/UHesloView.h"
 #include "gui/core/DialogHelpers.h"

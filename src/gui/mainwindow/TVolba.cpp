@@ -9,7 +9,7 @@
 #include "gui/mainwindow/VolbaTipy.h"
 #include "gui/mainwindow/OznameniCeny.h"
 #include "gui/mainwindow/ZleceniaOkno.h"
-#include "dialogs/infill/StartFlow.h"
+#include "mainwindow/StartFlow.h"
 #include "mainwindow/UCenyPanel.h"
 #include "mainwindow/UGrafika.h"
 #include "mainwindow/VolbaTexty.h"

@@ -1,7 +1,8 @@
 #include "gui/partners/PartneriViews.h"
 
-#include "dialogs/infill/Ovladace.h"
+#include "dialogs/common/Ovladace.h"
 #include "gui/core/DialogHelpers.h"
+#include "gui/core/PomuckyPohledu.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -21,9 +22,6 @@
 namespace qmr {
 
 namespace {
-
-// exec() answers 0 (QDialog::Rejected) for Esc and the window's close button: Cancel.
-int Vysledek(int r) { return r == 0 ? kVysledekZrusit : r; }
 
 QLabel *NovyPopisek(const std::string &text, QWidget *parent)
 {
@@ -360,28 +358,28 @@ int SpustDodavatele(Session &s, Messages &zpravy, QWidget *parent)
 {
     TNaseDef logika(s);
     NaseDefView v(logika, zpravy, parent);
-    return Vysledek(v.exec());
+    return pohled::Vysledek(v.exec());
 }
 
 int SpustOdberatele(Session &s, Messages &zpravy, QWidget *parent)
 {
     TJejichDef logika(s, zpravy);
     JejichDefView v(logika, parent);
-    return Vysledek(v.exec());
+    return pohled::Vysledek(v.exec());
 }
 
 int SpustVyberOdberatele(Session &s, Messages &zpravy, MailClient &posta, QWidget *parent)
 {
     TVKFirmy logika(s, zpravy, posta);
     VKFirmyView v(logika, parent);
-    return Vysledek(v.exec());
+    return pohled::Vysledek(v.exec());
 }
 
 int SpustZakaznika(Session &s, Messages &, QWidget *parent)
 {
     TZakazdef logika(s);
     ZakazdefView v(logika, parent);
-    return Vysledek(v.exec());
+    return pohled::Vysledek(v.exec());
 }
 
 } // namespace qmr

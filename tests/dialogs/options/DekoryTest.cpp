@@ -562,9 +562,9 @@ TEST_F(DemoDekory, ColumnsAreClosedUpAndPlacedByTheAxisRule)
         p.nastav(*this);
         TVDekory d(s, zpravy, obrazky);
         const RozlozeniDekoru &r = d.Rozlozeni();
-        const Obdelnik *predchozi = nullptr;
+        const Tvar *predchozi = nullptr;
         for (Tabule t : p.sloupce) {
-            const Obdelnik &o = r.Panel[std::size_t(t)];
+            const Tvar &o = r.Panel[std::size_t(t)];
             EXPECT_TRUE(d.Panel(t).Viditelny);
             if (predchozi)
                 EXPECT_EQ(o.Left, predchozi->Left + predchozi->Width + 10);

@@ -2,7 +2,7 @@
 // every line, Cancel changing nothing.
 #include "dialogs/options/UPoznamky.h"
 
-#include "dialogs/infill/Ovladace.h"
+#include "dialogs/common/Ovladace.h"
 #include "dialogs/infill/Snimek.h"
 #include "support/FakeMessages.h"
 

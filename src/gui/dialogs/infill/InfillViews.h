@@ -3,7 +3,7 @@
 // visibility and enabled state comes from the logic object (dialogs/infill); a view
 // passes each user action on, re-reads the state and closes with the result the action
 // returns. Esc or closing the window gives 2 and calls nothing.
-#include "dialogs/infill/Ovladace.h"
+#include "dialogs/common/Ovladace.h"
 
 #include <QDialog>
 #include <QLabel>

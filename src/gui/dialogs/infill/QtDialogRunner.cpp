@@ -5,6 +5,7 @@
 #include "dialogs/infill/UOPaska.h"
 #include "dialogs/infill/UORam.h"
 #include "dialogs/infill/UVyztuz.h"
+#include "gui/core/PomuckyPohledu.h"
 #include "gui/dialogs/infill/InfillViews.h"
 
 
@@ -12,13 +13,10 @@ namespace qmr {
 
 namespace {
 
-// exec() answers 0 (QDialog::Rejected) for Esc and the window's close button: Cancel.
-int Vysledek(int r) { return r == 0 ? kVysledekZrusit : r; }
-
 template <class View, class Logic> int Ukaz(Logic &logika, QWidget *parent)
 {
     View v(logika, parent);
-    return Vysledek(v.exec());
+    return pohled::Vysledek(v.exec());
 }
 
 } // namespace

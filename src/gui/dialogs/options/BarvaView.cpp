@@ -2,6 +2,7 @@
 
 #include "dialogs/options/UBarvaR.h"
 #include "gui/core/DialogHelpers.h"
+#include "gui/core/PomuckyPohledu.h"
 #include "gui/core/QtPictureStore.h"
 
 #include <QFrame>
@@ -18,8 +19,6 @@ namespace qmr {
 namespace {
 
 constexpr std::array<StranaBarvy, 3> kStrany{StranaBarvy::Vnejsi, StranaBarvy::Pozice2, StranaBarvy::Vnitrni};
-
-void Umisti(QWidget *w, const Obdelnik &r) { w->setGeometry(r.Left, r.Top, r.Width, r.Height); }
 
 // Shows the picture of o in the label; hidden when o is hidden, has no file or the file
 // cannot be decoded. cesta remembers the file shown, so it is decoded once.
@@ -85,9 +84,6 @@ void VyberRadek(QListWidget *w, int radek)
     else
         w->setCurrentRow(radek, QItemSelectionModel::ClearAndSelect);
 }
-
-// exec() answers 0 (QDialog::Rejected) for Esc and the window's close button: Cancel.
-int Vysledek(int r) { return r == 0 ? kVysledekZrusit : r; }
 
 } // namespace
 
@@ -266,14 +262,14 @@ int SpustBarvy(Session &s, const PictureStore &obrazky, QWidget *parent)
 {
     TVBarva logika(s, obrazky);
     BarvaView v(logika, parent);
-    return Vysledek(v.exec());
+    return pohled::Vysledek(v.exec());
 }
 
 int SpustBarvuRamu(Session &s, const PictureStore &obrazky, QWidget *parent)
 {
     TVBarvaR logika(s, obrazky);
     BarvaRView v(logika, parent);
-    return Vysledek(v.exec());
+    return pohled::Vysledek(v.exec());
 }
 
 } // namespace qmr

@@ -1,6 +1,6 @@
 #include "gui/dialogs/options/DekoryView.h"
 
-#include "gui/dialogs/options/PomuckyPohledu.h"
+#include "gui/core/PomuckyPohledu.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -12,8 +12,6 @@
 namespace qmr {
 
 namespace {
-
-void Umisti(QWidget *w, const Obdelnik &r) { w->setGeometry(r.Left, r.Top, r.Width, r.Height); }
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "gui/dialogs/options/DoplSupView.h"
 
 #include "gui/core/DialogHelpers.h"
+#include "gui/core/PomuckyPohledu.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -12,9 +13,7 @@ namespace qmr {
 
 namespace {
 
-QRect Obd(const Tvar &t) { return QRect(t.Left, t.Top, t.Width, t.Height); }
 QColor Barva(int i) { return QColor::fromRgb(QRgb(TVDoplSup::Barva(i))); }
-void Umisti(QWidget *w, const Tvar &t) { w->setGeometry(Obd(t)); }
 
 // The sketch under the controls: drawing, outline, glass picture, lines, centre lines,
 // corner texts and the handle bars of the placed vertical handles.
@@ -223,8 +222,7 @@ int SpustDoplSup(Session &s, const QImage &obraz, const QImage &skla, QWidget *p
 {
     TVDoplSup logika(s, obraz.width(), obraz.height(), skla.width(), skla.height());
     DoplSupView v(logika, obraz, skla, parent);
-    const int r = v.exec();
-    return r == 0 ? kVysledekZrusit : r;
+    return pohled::Vysledek(v.exec());
 }
 
 } // namespace qmr

@@ -1,6 +1,7 @@
 #include "gui/dialogs/options/DoplnkyView.h"
 
 #include "gui/core/DialogHelpers.h"
+#include "gui/core/PomuckyPohledu.h"
 #include "gui/core/QtPictureStore.h"
 
 #include <QCheckBox>
@@ -29,9 +30,6 @@ constexpr int kTlacitkaTop = kSlotyTop + TVDoplnky::kSlotu * kRadekVyska + 12;
 constexpr int kTlacitkoSirka = 84;
 constexpr int kTlacitkoVyska = 26;
 constexpr int kVyska = kTlacitkaTop + kTlacitkoVyska + kOkraj;
-
-// exec() answers 0 (QDialog::Rejected) for Esc and the window's close button: Cancel.
-int Vysledek(int r) { return r == 0 ? kVysledekZrusit : r; }
 
 void Nastav(QSpinBox *w, const CiselnePole &p)
 {
@@ -189,7 +187,7 @@ int SpustDoplnky(Session &s, Messages &m, const PictureStore &obrazky, QWidget *
 {
     TVDoplnky logika(s, m, obrazky);
     DoplnkyView v(logika, parent);
-    return Vysledek(v.exec());
+    return pohled::Vysledek(v.exec());
 }
 
 } // namespace qmr

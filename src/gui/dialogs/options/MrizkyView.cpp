@@ -1,6 +1,6 @@
 #include "gui/dialogs/options/MrizkyView.h"
 
-#include "gui/dialogs/options/PomuckyPohledu.h"
+#include "gui/core/PomuckyPohledu.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

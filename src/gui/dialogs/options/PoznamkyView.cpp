@@ -1,7 +1,8 @@
 #include "gui/dialogs/options/PoznamkyView.h"
 
-#include "dialogs/infill/Ovladace.h"
+#include "dialogs/common/Ovladace.h"
 #include "gui/core/DialogHelpers.h"
+#include "gui/core/PomuckyPohledu.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -64,8 +65,7 @@ int SpustPoznamky(Session &s, Messages &m, QWidget *parent)
 {
     TVPoznamky logika(s, m);
     PoznamkyView v(logika, parent);
-    const int r = v.exec();
-    return r == 0 ? kVysledekZrusit : r;
+    return pohled::Vysledek(v.exec());
 }
 
 } // namespace qmr

@@ -2,8 +2,8 @@
 
 #include "dialogs/options/UPrekr2spec.h"
 #include "gui/core/DialogHelpers.h"
+#include "gui/core/PomuckyPohledu.h"
 #include "gui/core/QtPictureStore.h"
-#include "gui/dialogs/options/PomuckyPohledu.h"
 #include "gui/dialogs/options/RozmerView.h"
 
 #include <QGridLayout>

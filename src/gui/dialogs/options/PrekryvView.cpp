@@ -1,7 +1,7 @@
 #include "gui/dialogs/options/PrekryvView.h"
 
 #include "gui/core/DialogHelpers.h"
-#include "gui/dialogs/options/PomuckyPohledu.h"
+#include "gui/core/PomuckyPohledu.h"
 #include "gui/dialogs/options/RozmerView.h"
 
 #include <QLabel>
@@ -14,8 +14,6 @@ namespace {
 
 constexpr int kSirkaOkna = 690;
 constexpr int kVyskaOkna = 556;
-
-QRect Obd(const Tvar &t) { return QRect(t.Left, t.Top, t.Width, t.Height); }
 
 // Where each point's label and field sit around the sketch (background at 112, 33,
 // 240 x 480): top and bottom points above and below it, side points beside it, the

@@ -2,6 +2,7 @@
 
 #include "dialogs/options/URozmer.h"
 #include "gui/core/DialogHelpers.h"
+#include "gui/core/PomuckyPohledu.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -279,9 +280,7 @@ int SpustRozmer(Session &s, Messages &m, QWidget *parent)
 {
     TVRozmer d(s, m);
     RozmerView v(d, parent);
-    const int r = v.exec();
-    // exec() answers 0 (QDialog::Rejected) for Esc and the window's close button: Cancel.
-    return r == 0 ? kVysledekZrusit : r;
+    return pohled::Vysledek(v.exec());
 }
 
 } // namespace qmr

@@ -1,6 +1,7 @@
 #include "gui/dialogs/options/VitrazView.h"
 
-#include "gui/dialogs/options/PomuckyPohledu.h"
+#include "gui/core/DialogHelpers.h"
+#include "gui/core/PomuckyPohledu.h"
 
 #include <QLabel>
 #include <QListWidget>

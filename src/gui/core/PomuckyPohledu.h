@@ -1,7 +1,8 @@
 #pragma once
-// Small helpers of the glass, stained-glass and muntin views: list rows, pictures and the
-// modal result.
-#include "dialogs/infill/Ovladace.h"
+// Helpers that bind the dialogs' control states to widgets: rectangles, list rows,
+// pictures, the OK / clear / Cancel row and the modal result.
+#include "dialogs/common/Ovladace.h"
+#include "dialogs/common/Tvar.h"
 #include "gui/core/DialogHelpers.h"
 #include "gui/core/QtPictureStore.h"
 
@@ -14,6 +15,14 @@
 #include <functional>
 #include <string>
 #include <vector>
+
+namespace qmr {
+
+// A rectangle of the dialog logic as Qt's, and a control placed on it.
+inline QRect Obd(const Tvar &t) { return QRect(t.Left, t.Top, t.Width, t.Height); }
+inline void Umisti(QWidget *w, const Tvar &t) { w->setGeometry(Obd(t)); }
+
+} // namespace qmr
 
 namespace qmr::pohled {
 

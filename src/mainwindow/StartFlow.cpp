@@ -1,4 +1,4 @@
-#include "dialogs/infill/StartFlow.h"
+#include "mainwindow/StartFlow.h"
 
 #include "dialogs/infill/UFormat.h"
 #include "dialogs/infill/UPrava.h"
@@ -22,8 +22,7 @@ int vyberVyplne(Session &s, DialogRunner &okna, PictureStore &obrazky)
 
 } // namespace
 
-VysledekStartu StartButtonClick(Session &s, DialogRunner &okna, PictureStore &obrazky, VolbaStav &st,
-                                const StartKroky &kroky)
+VysledekStartu StartButtonClick(Session &s, DialogRunner &okna, PictureStore &obrazky, VolbaStav &st)
 {
     okna.Prekresli();
     if (okna.TestZapisu() == kVysledekZrusit) {
@@ -47,21 +46,21 @@ VysledekStartu StartButtonClick(Session &s, DialogRunner &okna, PictureStore &ob
 
     VysledekStartu vysledekStartu = VysledekStartu::Vypln;
     if (s.TypZakazky == 2) {
-        kroky.ZrusVse(s, st);
+        VolbaZrusVse(s, st);
         vysledekStartu = VysledekStartu::Doplnky;
     } else {
-        kroky.NovaVypln(s, obrazky, st);
-        if (!kroky.RozhodniFormat(s)) {
+        StartNovaVypln(s, obrazky, st);
+        if (!StartRozhodniFormat(s)) {
             TVFormat format(s, obrazky);
             if (okna.RunFormat(format) != kVysledekOK)
                 format.Zrusit();
         }
-        if (kroky.PotrebujeVariantu(s)) {
+        if (StartPotrebujeVariantu(s)) {
             TVOPrava prava(s, obrazky);
             okna.RunOPrava(prava);
         }
     }
-    kroky.Dokonci(s, obrazky, st);
+    StartDokonci(s, obrazky, st);
     okna.Prekresli();
     return vysledekStartu;
 }

@@ -1,7 +1,7 @@
 // The start flow over scripted dialogs: a walkthrough per family on the demo catalogue
 // (each ends with a description and a price), the dialogs shown on the way, and the
 // cancel paths, which leave the session exactly as it was.
-#include "dialogs/infill/StartFlow.h"
+#include "mainwindow/StartFlow.h"
 
 #include "dialogs/infill/Snimek.h"
 #include "dialogs/infill/UFormat.h"

@@ -1,5 +1,5 @@
 // The order of the sorted lists of the dialogs.
-#include "dialogs/infill/Razeni.h"
+#include "dialogs/common/Razeni.h"
 
 #include <gtest/gtest.h>
 

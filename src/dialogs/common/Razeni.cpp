@@ -1,4 +1,4 @@
-#include "dialogs/infill/Razeni.h"
+#include "dialogs/common/Razeni.h"
 
 #include <algorithm>
 #include <iterator>

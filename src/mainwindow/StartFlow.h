@@ -3,7 +3,7 @@
 // dialog, the infill selection (or the accessories dialog) opened from it, the glazing
 // format and execution variant dialogs when the choice is not decided already, then the
 // drawing and the price. Each dialog is shown through a DialogRunner; the steps between
-// the dialogs are the main window's (mainwindow/UVolba.h).
+// the dialogs are the main window's (UVolba.h).
 //
 //  1. repaint; TestZapisu (2 stops); the type dialog, whose button opens the infill
 //     selection or the accessories dialog; only a result of 1 continues. Any other
@@ -29,33 +29,10 @@ enum class VysledekStartu {
     Vypln,     // an infill was chosen, drawn and priced
 };
 
-// The main window's steps between the dialogs. The main-window library builds on the
-// dialog library, so the flow takes them as values; KrokyHlavnihoOkna() gives the real
-// ones, compiled where the flow is used.
-struct StartKroky {
-    void (*ZrusVse)(Session &, VolbaStav &);                   // VolbaZrusVse
-    void (*NovaVypln)(Session &, PictureStore &, VolbaStav &); // StartNovaVypln
-    bool (*RozhodniFormat)(Session &);                         // StartRozhodniFormat
-    bool (*PotrebujeVariantu)(const Session &);                // StartPotrebujeVariantu
-    void (*Dokonci)(Session &, PictureStore &, VolbaStav &);   // StartDokonci
-};
-
-inline StartKroky KrokyHlavnihoOkna()
-{
-    return {&VolbaZrusVse, &StartNovaVypln, &StartRozhodniFormat, &StartPotrebujeVariantu, &StartDokonci};
-}
-
-// Runs the start flow with the given steps. st is the main window's state, updated by the
+// Runs the start flow. st is the main window's state, updated by the
 // window's reset and the price panel; the caller applies its changes to the controls.
 // Errors of a platform operation (a drawing that cannot be decoded, a VAT rate that is no
 // number) propagate to the command's boundary (RunCommand).
-VysledekStartu StartButtonClick(Session &s, DialogRunner &okna, PictureStore &obrazky, VolbaStav &st,
-                                const StartKroky &kroky);
-
-// The start flow with the main window's steps.
-inline VysledekStartu StartButtonClick(Session &s, DialogRunner &okna, PictureStore &obrazky, VolbaStav &st)
-{
-    return StartButtonClick(s, okna, obrazky, st, KrokyHlavnihoOkna());
-}
+VysledekStartu StartButtonClick(Session &s, DialogRunner &okna, PictureStore &obrazky, VolbaStav &st);
 
 } // namespace qmr
