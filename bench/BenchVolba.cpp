@@ -44,6 +44,8 @@ public:
         if (!ok_)
             return;
         okno_ = std::make_unique<TVolba>(s_, Platforma{zpravy_, soubory_, obrazky_, hodiny_, {}}, VolbaDialogy{});
+        // Creating the window starts a new, empty job: the panel is set up again in it.
+        ok_ = pripravit(s_, zpravy_);
         okno_->Obnov(); // warm: files parsed, first state applied
     }
     ~Okno() { okno_.reset(); }

@@ -88,7 +88,8 @@ int RunCli(const std::vector<std::string> &args, std::ostream &out, std::ostream
         registrovane.push_back(std::move(p));
     }
     app.footer("exit status: 0 done, 1 a file could not be read, priced or written,\n"
-               "             2 usage error, 3 a file is no job file (refused)");
+               "             2 usage error, 3 a file is no job file (refused),\n"
+               "             4 a job names items the catalogue does not have (price)");
     k.pouziti = app.help();
 
     // CLI11 takes the arguments last to first.

@@ -38,6 +38,9 @@ inline constexpr TipOvladace kTipyOkna[] = {
     {"NastavTisk", "Wybór i ustawienie drukarki."},
     {"Oprogramu", "Wersja programu i jego dane."},
     {"Test", "Pokazuje w tytule okna położenie kursora myszy."},
+    {"Zlecenia", "Lista zleceń zapisanych w folderze, z dzisiejszą ceną i ceną z dnia zapisania."},
+    {"Podrecznik", "Podręcznik programu: od konfiguracji do oferty i zamówienia."},
+    {"OznameniSkryt", "Ukrywa tę informację; zlecenie pozostaje bez zmian."},
     // Part prices (purchase prices from the supplier's catalogue, in the sale currency).
     {"CenaVyplne", "Cena zakupu wypełnienia z cennika dostawcy, z wybranym wykonaniem."},
     {"CenaBarvy1", "Dopłata za kolor strony zewnętrznej (cena zakupu)."},

@@ -14,10 +14,12 @@ OK = "O&K"
 
 
 def button(p, window, text):
-    """A button of a window by its caption."""
+    """A button of a window by its caption (or any of a tuple of captions)."""
+    texts = text if isinstance(text, tuple) else (text,)
+
     def find(s):
         for path, c in s.controls.items():
-            if path.startswith(window + "/") and c.text == text and c.enabled:
+            if path.startswith(window + "/") and c.text in texts and c.enabled:
                 return c
         return None
     c = p.wait("%s button %r" % (window, text), find)
@@ -148,7 +150,8 @@ def print_quote(p, pdf):
     if "PDF" not in printer:
         raise Failure("the print dialog offers %r, not the PDF file" % printer)
     p.field("QPrintDialog/filename", pdf)
-    button(p, "QPrintDialog", "&Print")
+    # Qt's own dialogs speak Polish where its translations are installed.
+    button(p, "QPrintDialog", ("Wy&drukuj", "&Print"))
     p.wait_gone("QPrintDialog", timeout=30)
     deadline = time.time() + 20
     while not (os.path.isfile(pdf) and os.path.getsize(pdf) > 1000):
@@ -287,11 +290,16 @@ def send_through_gateway(exe, gateway, display, home, shots, job, config):
                 s = p.screen()
                 sent = os.path.isdir(inbox) and any(d.endswith("-ORDER") for d in os.listdir(inbox))
                 box = next((w for w in s.windows if w.name == "QMessageBox"), None)
-                if box:                              # the questions and the confirmation: yes / OK
-                    first_button = next((c for k, c in sorted(s.controls.items())
-                                         if k.startswith("QMessageBox/QPushButton")), None)
-                    if first_button:
-                        p.click(first_button.path)
+                if box:                              # the questions and the confirmation: yes / OK,
+                    ctrls = [(k, c) for k, c in sorted(s.controls.items()) if k.startswith("QMessageBox/")]
+                    buttons = [c for k, c in ctrls if k.startswith("QMessageBox/QPushButton")]
+                    pick = None
+                    if any("własny załącznik" in (c.text or "") for k, c in ctrls):  # no own attachment
+                        pick = next((c for c in buttons if c.text.replace("&", "") in ("Nie", "No")), None)
+                    if pick is None and buttons:
+                        pick = buttons[0]
+                    if pick:
+                        p.click(pick.path)
                 elif sent:
                     break
                 time.sleep(0.3)

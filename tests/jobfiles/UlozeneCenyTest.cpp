@@ -160,7 +160,7 @@ protected:
     // This desk opens the job and changes it; the other desk saves it meanwhile.
     void OtevriAZmen(qmr::TZapis &zapis, bool jinaStanice)
     {
-        zapis.OtevritSoubor(cesta);
+        zapis.OtevriSoubor(cesta);
         ASSERT_EQ(s.apPath, cesta);
         zpravy.clear();
         s.apPocet = 5;

@@ -37,7 +37,8 @@ for p in libqt6widgets6 libqt6printsupport6 libqt6network6 libcurl4 libstdc++6 \
          qt6-qpa-plugins fonts-dejavu-core xdg-utils hicolor-icon-theme shared-mime-info; do
   tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/ .*//' | grep -qxF "$p" || bad "Depends lacks $p"
 done
-dpkg-deb -I "$deb" | grep -q 'Description: Door infill' || bad "no description"
+# Read whole before matching: grep -q stops early, and pipefail would count dpkg-deb's SIGPIPE.
+[[ "$(dpkg-deb -f "$deb" Description)" == "Door infill"* ]] || bad "no description"
 
 # The desktop entry and the MIME package as installed.
 scratch=$(mktemp -d)

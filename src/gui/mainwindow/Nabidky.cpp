@@ -25,6 +25,7 @@ QMenu *PridejNedavne(QMenu *soubor, const Session &s, std::function<void(const s
             const QString cesta = QString::fromStdString(c);
             QAction *a = m->addAction(QStringLiteral("&%1 %2").arg(++i).arg(cesta));
             a->setObjectName(QStringLiteral("Nedavny%1").arg(i));
+            a->setToolTip(QStringLiteral("Otwiera zlecenie zapisane w pliku %1.").arg(cesta));
             QObject::connect(a, &QAction::triggered, m, [otevri, c] { otevri(c); });
         }
         m->setEnabled(i > 0);

@@ -131,10 +131,10 @@ TVolba::TVolba(Session &s, Platforma p, VolbaDialogy d, const std::vector<std::s
 
     radka_ = KontrolaPrikazoveRadky(argumenty, p_.Zpravy);
     Pouzij(stav_, stav_, true);
-    NastavTipy(this);
 
     // A job opened (menu, command line, job list) is checked against its saved price.
     oznameni_ = new OznameniCeny(plocha_);
+    NastavTipy(this);
     zapis_.PoNacteni = [this](const std::string &cesta) {
         kontrolaCeny_ = NactiUlozeneCeny(cesta);
         kontrolaCesta_ = cesta;
