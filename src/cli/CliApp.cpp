@@ -23,6 +23,19 @@ int Kontext::Pouziti(const std::string &proc) const
     return 2;
 }
 
+int Kontext::Program(std::string &exe, Session &s) const
+{
+    if (const int kod = Exe(exe))
+        return kod;
+    InitSession(s, exe);
+    std::error_code ec;
+    if (!fs::is_directory(s.apData, ec)) {
+        err << kProgramName << ": no DATA/ folder in " << s.apCesta << '\n';
+        return 1;
+    }
+    return 0;
+}
+
 int Kontext::Exe(std::string &exe) const
 {
     exe = exe_.empty() ? ExecutablePath() : exe_;

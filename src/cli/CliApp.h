@@ -18,6 +18,7 @@ class App;
 }
 namespace qmr {
 class Clock;
+struct Session;
 }
 
 namespace qmr::cli {
@@ -42,6 +43,9 @@ public:
     // given, else the running executable. 0 with exe set, else the exit status after the
     // message (2 for a --root that names no folder, 1 when the folder cannot be told).
     int Exe(std::string &exe) const;
+    // Exe, then a session set up from it (its paths only) whose program folder must hold
+    // "DATA/": 0, or the exit status after the message (1 for a folder without it).
+    int Program(std::string &exe, Session &s) const;
     // A usage error of a command after parsing: the message, the usage, status 2.
     int Pouziti(const std::string &proc) const;
 

@@ -26,16 +26,10 @@ struct VolbyList {
 int SpustList(const VolbyList &v, Kontext &k)
 {
     std::string exe;
-    if (const int kod = k.Exe(exe))
-        return kod;
     {
         Session s;
-        InitSession(s, exe);
-        std::error_code ec;
-        if (!fs::is_directory(s.apData, ec)) {
-            k.err << kProgramName << ": no DATA/ folder in " << s.apCesta << '\n';
-            return 1;
-        }
+        if (const int kod = k.Program(exe, s))
+            return kod;
     }
     std::error_code ec;
     if (!fs::is_directory(v.slozka, ec)) {

@@ -32,17 +32,9 @@ int SpustRecalc(const VolbyRecalc &v, CLI::App &c, Kontext &k)
         return k.Pouziti("recalc needs --coef and --code (or --restore)");
 
     std::string exe;
-    if (const int kod = k.Exe(exe))
-        return kod;
     Session s;
-    InitSession(s, exe);
-    {
-        std::error_code ec;
-        if (!std::filesystem::is_directory(s.apData, ec)) {
-            k.err << kProgramName << ": no DATA/ folder in " << s.apCesta << '\n';
-            return 1;
-        }
-    }
+    if (const int kod = k.Program(exe, s))
+        return kod;
 
     if (v.obnova) {
         try {

@@ -128,4 +128,7 @@ bool BinSouborToString64(const std::string &FileName, std::string &S);
 // EConvertError on other characters or a malformed end.
 std::string String64ToBytes(const std::string &S);
 
+// The value of a hexadecimal digit (either case); -1 for any other character.
+int HexDigit(char c);
+
 } // namespace qmr

@@ -1,21 +1,12 @@
 #include "core/PredaniSouboru.h"
 
+#include "core/Funkce.h"
+
 namespace qmr {
 
 namespace {
 
 constexpr char kOtevrit[] = "open ";
-
-int Hex(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
 
 } // namespace
 
@@ -48,7 +39,7 @@ std::optional<std::string> DekodujCestu(const std::string &kod)
         }
         if (i + 2 >= kod.size())
             return std::nullopt;
-        const int hi = Hex(kod[i + 1]), lo = Hex(kod[i + 2]);
+        const int hi = HexDigit(kod[i + 1]), lo = HexDigit(kod[i + 2]);
         if (hi < 0 || lo < 0 || (hi == 0 && lo == 0))
             return std::nullopt;
         out += static_cast<char>(hi * 16 + lo);

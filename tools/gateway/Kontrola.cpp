@@ -43,17 +43,6 @@ bool JeBase64(const std::string &s)
     return rovnitka <= 2;
 }
 
-int HexHodnota(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
-
 // Percent-decoding of a query value; false for a broken escape.
 bool Dekoduj(const std::string &s, std::string &v)
 {
@@ -65,7 +54,7 @@ bool Dekoduj(const std::string &s, std::string &v)
         }
         if (i + 2 >= s.size())
             return false;
-        const int a = HexHodnota(s[i + 1]), b = HexHodnota(s[i + 2]);
+        const int a = qmr::HexDigit(s[i + 1]), b = qmr::HexDigit(s[i + 2]);
         if (a < 0 || b < 0)
             return false;
         v += static_cast<char>(a * 16 + b);
