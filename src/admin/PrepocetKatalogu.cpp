@@ -159,8 +159,9 @@ std::string PrepoctiKatalog(const std::string &DataDir, Koeficient k, int z, con
 
         PracovniSlozka prace(DataDir);
         for (const auto &[nazev, cesta] : soubory) {
+            const std::string &jmeno = nazev; // clang 14 cannot capture a structured binding in a lambda
             const int i = static_cast<int>(std::find_if(std::begin(TFKoef::kSoubory), std::end(TFKoef::kSoubory),
-                                                        [&](const char *n) { return nazev == n; }) -
+                                                        [&](const char *n) { return jmeno == n; }) -
                                            std::begin(TFKoef::kSoubory));
             const std::string nova = prace.Cesta() + fs::path(cesta).filename().string();
             Kopiruj(cesta, nova);
