@@ -15,8 +15,8 @@ int vyberVyplne(Session &s, DialogRunner &okna, PictureStore &obrazky)
 {
     TVVypln vypln(s, obrazky, &okna);
     int vysledek = okna.RunVypln(vypln);
-    if (vysledek == kVysledekOK && !vypln.Potvrzeno() && vypln.Potvrd() != kVysledekOK)
-        vysledek = kVysledekZrusit;
+    if (vysledek == IDOK && !vypln.Potvrzeno() && vypln.Potvrd() != IDOK)
+        vysledek = IDCANCEL;
     return vysledek;
 }
 
@@ -25,12 +25,12 @@ int vyberVyplne(Session &s, DialogRunner &okna, PictureStore &obrazky)
 VysledekStartu StartButtonClick(Session &s, DialogRunner &okna, PictureStore &obrazky, VolbaStav &st)
 {
     okna.Prekresli();
-    if (okna.TestZapisu() == kVysledekZrusit) {
+    if (okna.TestZapisu() == IDCANCEL) {
         okna.Prekresli();
         return VysledekStartu::Zastaveno;
     }
 
-    int vysledek = kVysledekZrusit;
+    int vysledek = IDCANCEL;
     {
         TVTyp typ(s);
         typ.NastavPokracovani([&](TVTyp::Dalsi dalsi) {
@@ -39,7 +39,7 @@ VysledekStartu StartButtonClick(Session &s, DialogRunner &okna, PictureStore &ob
         vysledek = okna.RunTyp(typ);
         typ.Zavri(vysledek);
     }
-    if (vysledek != kVysledekOK) {
+    if (vysledek != IDOK) {
         okna.Prekresli();
         return VysledekStartu::Zruseno;
     }
@@ -52,7 +52,7 @@ VysledekStartu StartButtonClick(Session &s, DialogRunner &okna, PictureStore &ob
         StartNovaVypln(s, obrazky, st);
         if (!StartRozhodniFormat(s)) {
             TVFormat format(s, obrazky);
-            if (okna.RunFormat(format) != kVysledekOK)
+            if (okna.RunFormat(format) != IDOK)
                 format.Zrusit();
         }
         if (StartPotrebujeVariantu(s)) {

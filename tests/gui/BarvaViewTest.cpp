@@ -116,7 +116,7 @@ TEST_F(BarvaViewTest, AluminiumColoursWithRalNumbersAreConfirmed)
         ASSERT_TRUE(d->OKButton()->isEnabled());
         QTest::mouseClick(d->OKButton(), Qt::LeftButton);
     });
-    EXPECT_EQ(qmr::SpustBarvy(s, obrazky, nullptr), qmr::kVysledekOK);
+    EXPECT_EQ(qmr::SpustBarvy(s, obrazky, nullptr), qmr::IDOK);
     EXPECT_TRUE(videno);
     EXPECT_TRUE(s.BarvyVybrany);
     EXPECT_EQ(s.SBarva1.DBarva.Nazev, "Kolor niestandardowy");
@@ -150,7 +150,7 @@ TEST_F(BarvaViewTest, TwoColourPanelShowsItsDrawingAndPosition2)
         ASSERT_TRUE(d->OKButton()->isEnabled());
         QTest::mouseClick(d->OKButton(), Qt::LeftButton);
     });
-    EXPECT_EQ(qmr::SpustBarvy(s, obrazky, nullptr), qmr::kVysledekOK);
+    EXPECT_EQ(qmr::SpustBarvy(s, obrazky, nullptr), qmr::IDOK);
     EXPECT_TRUE(videno);
     EXPECT_EQ(s.SBarva12.DBarva.Kod, "vlral");
     EXPECT_EQ(s.SBarva12.DBarva.Cislo, "1015");
@@ -170,7 +170,7 @@ TEST_F(BarvaViewTest, CancelLeavesTheSessionAsItWas)
         EXPECT_TRUE(d->OKButton()->isEnabled());
         QTest::mouseClick(d->EscButton(), Qt::LeftButton);
     });
-    EXPECT_EQ(qmr::SpustBarvy(s, obrazky, nullptr), qmr::kVysledekZrusit);
+    EXPECT_EQ(qmr::SpustBarvy(s, obrazky, nullptr), qmr::IDCANCEL);
     EXPECT_EQ(qmrtest::Rozdily(pred, qmrtest::Snimej(s)), "");
     EXPECT_EQ(s.SBarva1.DBarva.Nazev, barva1.Nazev);
     EXPECT_EQ(s.SBarva1.DBarva.Polozka, barva1.Polozka);
@@ -193,7 +193,7 @@ TEST_F(BarvaViewTest, FrameColourIsStoredForItsSide)
         ASSERT_TRUE(d->OKButton()->isEnabled());
         QTest::mouseClick(d->OKButton(), Qt::LeftButton);
     });
-    EXPECT_EQ(qmr::SpustBarvuRamu(s, obrazky, nullptr), qmr::kVysledekOK);
+    EXPECT_EQ(qmr::SpustBarvuRamu(s, obrazky, nullptr), qmr::IDOK);
     EXPECT_TRUE(videno);
     EXPECT_EQ(s.PBarva2.RBarva.Kod, "fol01");
     EXPECT_EQ(s.PBarva2.RBarva.Nazev, "Orzech – folia");
@@ -205,7 +205,7 @@ TEST_F(BarvaViewTest, FrameColourIsStoredForItsSide)
         Klikni(d->Seznam(), "Biały");
         QTest::keyClick(d, Qt::Key_Escape);
     });
-    EXPECT_EQ(qmr::SpustBarvuRamu(s, obrazky, nullptr), qmr::kVysledekZrusit);
+    EXPECT_EQ(qmr::SpustBarvuRamu(s, obrazky, nullptr), qmr::IDCANCEL);
     EXPECT_EQ(s.PBarva2.RBarva.Kod, pred);
 }
 

@@ -184,7 +184,7 @@ TEST(BranaView, CustomerDialogShowsAndChecksTheGatewayAddress)
         QTest::keyClicks(d->AdresaBrany(), QStringLiteral("https://brana.quilmar.pl"));
         QTest::mouseClick(d->OKButton(), Qt::LeftButton);
     });
-    EXPECT_EQ(SpustOdberatele(s, zpravy, nullptr), kVysledekOK);
+    EXPECT_EQ(SpustOdberatele(s, zpravy, nullptr), IDOK);
     EXPECT_TRUE(videno);
     EXPECT_EQ(IniFile(s.apConf).ReadString("Brana", "Adresa", ""), "https://brana.quilmar.pl");
     EXPECT_EQ(s.Firma.Data.MapiGroup, 1);

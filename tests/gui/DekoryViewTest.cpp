@@ -58,7 +58,7 @@ TEST_F(DekoryViewTest, TripleGlazingPanesAreChosenAndConfirmed)
         ASSERT_TRUE(d->OKButton()->isEnabled());
         QTest::mouseClick(d->OKButton(), Qt::LeftButton);
     });
-    EXPECT_EQ(qmr::SpustDekory(s, zpravy, obrazky, nullptr), qmr::kVysledekOK);
+    EXPECT_EQ(qmr::SpustDekory(s, zpravy, obrazky, nullptr), qmr::IDOK);
     EXPECT_TRUE(videno);
     EXPECT_TRUE(s.DekoryVybrany);
     EXPECT_EQ(s.SDekor1.DDekor.Kod, "krp4");
@@ -88,7 +88,7 @@ TEST_F(DekoryViewTest, CancelAfterTheAutomaticChoicesLeavesTheSessionAsItWas)
         guitest::Snimek(d, "dekory-35db");
         QTest::mouseClick(d->EscButton(), Qt::LeftButton);
     });
-    EXPECT_EQ(qmr::SpustDekory(s, zpravy, obrazky, nullptr), qmr::kVysledekZrusit);
+    EXPECT_EQ(qmr::SpustDekory(s, zpravy, obrazky, nullptr), qmr::IDCANCEL);
     EXPECT_TRUE(s.DekoryVybrany);
     EXPECT_EQ(s.SDekor1.DDekor.Kod, pred1.Kod);
     EXPECT_EQ(s.SDekor1.DDekor.Polozka, pred1.Polozka);

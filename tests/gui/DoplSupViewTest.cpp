@@ -96,7 +96,7 @@ TEST_F(DoplSupViewTest, DraggedAndTypedPositionsAreConfirmed)
         ASSERT_TRUE(d->OKButton()->isEnabled());
         QTest::mouseClick(d->OKButton(), Qt::LeftButton);
     });
-    EXPECT_EQ(qmr::SpustDoplSup(s, obraz, QImage(), nullptr), qmr::kVysledekOK);
+    EXPECT_EQ(qmr::SpustDoplSup(s, obraz, QImage(), nullptr), qmr::IDOK);
     EXPECT_TRUE(videno);
     EXPECT_TRUE(s.SDoplnek1.DDoplnek.Umisten);
     EXPECT_EQ(s.SDoplnek1.DDoplnek.Zleva, 200);
@@ -118,7 +118,7 @@ TEST_F(DoplSupViewTest, CancelLeavesTheSessionAsItWas)
         EXPECT_FALSE(d->OKButton()->isEnabled());
         QTest::mouseClick(d->EscButton(), Qt::LeftButton);
     });
-    EXPECT_EQ(qmr::SpustDoplSup(s, obraz, QImage(), nullptr), qmr::kVysledekZrusit);
+    EXPECT_EQ(qmr::SpustDoplSup(s, obraz, QImage(), nullptr), qmr::IDCANCEL);
     EXPECT_EQ(qmrtest::Rozdily(pred, qmrtest::Snimej(s)), "");
 }
 

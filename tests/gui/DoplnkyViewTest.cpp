@@ -108,7 +108,7 @@ TEST_F(DoplnkyViewTest, InfillJobAccessoriesAreConfirmed)
         ASSERT_TRUE(d->OKButton()->isEnabled());
         QTest::mouseClick(d->OKButton(), Qt::LeftButton);
     });
-    EXPECT_EQ(qmr::SpustDoplnky(s, m, obrazky, nullptr), qmr::kVysledekOK);
+    EXPECT_EQ(qmr::SpustDoplnky(s, m, obrazky, nullptr), qmr::IDOK);
     EXPECT_TRUE(videno);
     EXPECT_TRUE(s.DoplnkyVybrany);
     EXPECT_EQ(s.SDoplnek1.DDoplnek.Kod, "kol01");
@@ -178,7 +178,7 @@ TEST_F(DoplnkyViewTest, AccessoriesOnlyJobTakesCountsAndThickness)
         guitest::Snimek(d, "doplnky-jen");
         QTest::mouseClick(d->OKButton(), Qt::LeftButton);
     });
-    EXPECT_EQ(qmr::SpustDoplnky(s, m, obrazky, nullptr), qmr::kVysledekOK);
+    EXPECT_EQ(qmr::SpustDoplnky(s, m, obrazky, nullptr), qmr::IDOK);
     EXPECT_TRUE(videno);
     EXPECT_TRUE(s.DoplnkyVybrany);
     EXPECT_EQ(s.SDoplnek1.DDoplnek.Kod, "kl01");
@@ -203,7 +203,7 @@ TEST_F(DoplnkyViewTest, CancelLeavesTheSessionAsItWas)
         QTest::mouseClick(d->Montaz(1), Qt::LeftButton);
         QTest::mouseClick(d->EscButton(), Qt::LeftButton);
     });
-    EXPECT_EQ(qmr::SpustDoplnky(s, m, obrazky, nullptr), qmr::kVysledekZrusit);
+    EXPECT_EQ(qmr::SpustDoplnky(s, m, obrazky, nullptr), qmr::IDCANCEL);
     EXPECT_EQ(qmrtest::Rozdily(pred, qmrtest::Snimej(s)), "");
 
     // Esc as well.
@@ -211,7 +211,7 @@ TEST_F(DoplnkyViewTest, CancelLeavesTheSessionAsItWas)
         Zaskrtni(d->Seznam(), "Kołatka");
         QTest::keyClick(d, Qt::Key_Escape);
     });
-    EXPECT_EQ(qmr::SpustDoplnky(s, m, obrazky, nullptr), qmr::kVysledekZrusit);
+    EXPECT_EQ(qmr::SpustDoplnky(s, m, obrazky, nullptr), qmr::IDCANCEL);
     EXPECT_EQ(qmrtest::Rozdily(pred, qmrtest::Snimej(s)), "");
 }
 

@@ -50,7 +50,7 @@ struct Zavri {
     ~Zavri()
     {
         if (d && d->isVisible())
-            d->QDialog::done(qmr::kVysledekZrusit);
+            d->QDialog::done(qmr::IDCANCEL);
     }
 };
 

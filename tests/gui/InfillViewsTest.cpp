@@ -614,7 +614,7 @@ TEST_F(InfillViewsTest, ReinforcementViewStoresThePickedItem)
     ASSERT_GE(v.PocetPolozek(), 1);
     Klikni(v.Polozka(0));
     QTest::mouseClick(v.OKButton(), Qt::LeftButton);
-    EXPECT_EQ(v.result(), qmr::kVysledekOK);
+    EXPECT_EQ(v.result(), qmr::IDOK);
     EXPECT_EQ(s.SVyztuz, logika.TabVyzt()[0]);
 }
 

@@ -103,7 +103,7 @@ TEST_F(KoefViewTest, RunRecalculatesTheCatalogueOnce)
         konecPovolen = d->konecButton()->isEnabled();
         QTest::mouseClick(d->konecButton(), Qt::LeftButton);
     });
-    EXPECT_EQ(SpustKoef(s, zpravy, nullptr), kVysledekOK);
+    EXPECT_EQ(SpustKoef(s, zpravy, nullptr), IDOK);
     EXPECT_EQ(koef, "1,10000");
     EXPECT_TRUE(zpravy.empty()) << zpravy.texts().front();
     EXPECT_TRUE(pruhSkryty);
@@ -128,7 +128,7 @@ TEST_F(KoefViewTest, WrongCodeKeepsTheDialogOpenAndChangesNothing)
         prePovolen = d->preButton()->isEnabled();
         QTest::keyClick(d, Qt::Key_Escape);
     });
-    EXPECT_EQ(SpustKoef(s, zpravy, nullptr), kVysledekZrusit);
+    EXPECT_EQ(SpustKoef(s, zpravy, nullptr), IDCANCEL);
     ASSERT_EQ(zpravy.count(), 1u);
     EXPECT_EQ(zpravy.last().caption, "BŁOD");
     EXPECT_EQ(zpravy.last().text, "Hasło nekorektne");
@@ -150,7 +150,7 @@ TEST_F(KoefViewTest, ClosingWithoutARunChangesNothing)
             else
                 QTest::mouseClick(d->konecButton(), Qt::LeftButton);
         });
-        EXPECT_EQ(SpustKoef(s, zpravy, nullptr), kVysledekZrusit);
+        EXPECT_EQ(SpustKoef(s, zpravy, nullptr), IDCANCEL);
     }
     EXPECT_TRUE(zpravy.empty());
     EXPECT_EQ(bajty(), pred);

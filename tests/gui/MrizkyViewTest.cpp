@@ -48,7 +48,7 @@ TEST_F(MrizkyViewTest, MuntinAndWidthAreChosenAndConfirmed)
         ASSERT_TRUE(d->OKButton()->isEnabled());
         QTest::mouseClick(d->OKButton(), Qt::LeftButton);
     });
-    EXPECT_EQ(qmr::SpustMrizky(s, obrazky, nullptr), qmr::kVysledekOK);
+    EXPECT_EQ(qmr::SpustMrizky(s, obrazky, nullptr), qmr::IDOK);
     EXPECT_TRUE(videno);
     EXPECT_TRUE(s.MrizkaVybrana);
     EXPECT_EQ(s.SKodMrizky, "PA-MR01");
@@ -67,7 +67,7 @@ TEST_F(MrizkyViewTest, CancelLeavesTheSessionAsItWas)
         Klikni(d->Sirky().at(2));
         QTest::mouseClick(d->EscButton(), Qt::LeftButton);
     });
-    EXPECT_EQ(qmr::SpustMrizky(s, obrazky, nullptr), qmr::kVysledekZrusit);
+    EXPECT_EQ(qmr::SpustMrizky(s, obrazky, nullptr), qmr::IDCANCEL);
     EXPECT_TRUE(s.MrizkaVybrana);
     EXPECT_EQ(s.SKodMrizky, "PA-MR02");
     EXPECT_EQ(s.SMrizka.DMrizka.Kod, "PA-MR02");

@@ -205,7 +205,7 @@ TEST(NahledFormulare, ThePreviewButtonOfBothFormsReachesThePreviewWithTheFormsDa
         v.NahledButton()->click();
         EXPECT_EQ(nahledu, 1);
         EXPECT_EQ(tisku, 0);
-        v.done(kVysledekZrusit);
+        v.done(IDCANCEL);
     }
     {
         int nahledu = 0;
@@ -225,6 +225,6 @@ TEST(NahledFormulare, ThePreviewButtonOfBothFormsReachesThePreviewWithTheFormsDa
         m.clear();
         ASSERT_NO_FATAL_FAILURE(formtest::OverPrazdneCislo(&v, v.NahledButton(), m, s, TObjed::kVyplnCislo));
         EXPECT_EQ(nahledu, 1);
-        v.done(kVysledekZrusit);
+        v.done(IDCANCEL);
     }
 }

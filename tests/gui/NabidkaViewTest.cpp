@@ -98,7 +98,7 @@ TEST(NabidkaView, FilledFormIsMailedAndFinishStoresIt)
 
         formtest::DopisAUkonci(v);
     });
-    EXPECT_EQ(p.Spust(), kVysledekOK);
+    EXPECT_EQ(p.Spust(), IDOK);
     EXPECT_TRUE(videno);
     formtest::OverUlozeno(p.s, "N-77");
 }
@@ -119,7 +119,7 @@ TEST(NabidkaView, BlankNumberStopsTheMailAndEscapeFinishes)
         QTest::keyClick(v, Qt::Key_Escape);
         EXPECT_FALSE(v->isVisible());
     });
-    EXPECT_EQ(p.Spust(), kVysledekOK);
+    EXPECT_EQ(p.Spust(), IDOK);
     EXPECT_TRUE(videno);
     // Escape finished the form: the blank number was stored.
     EXPECT_EQ(p.s.apCislo, "");
@@ -151,7 +151,7 @@ TEST(NabidkaView, GatewayNoticeStandsOverTheLinesWhileTheRequestRuns)
         EXPECT_TRUE(p.mail.zpravy.empty());
         QTest::mouseClick(v->KonecButton(), Qt::LeftButton);
     });
-    EXPECT_EQ(p.Spust(), kVysledekOK);
+    EXPECT_EQ(p.Spust(), IDOK);
     EXPECT_TRUE(oznameni);
 }
 

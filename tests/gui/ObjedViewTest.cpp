@@ -121,7 +121,7 @@ TEST(ObjedView, FilledFormIsMailedAndFinishStoresIt)
 
         formtest::DopisAUkonci(v);
     });
-    EXPECT_EQ(p.Spust(), kVysledekOK);
+    EXPECT_EQ(p.Spust(), IDOK);
     EXPECT_TRUE(videno);
     formtest::OverUlozeno(p.s, "Z-77");
 }
@@ -149,7 +149,7 @@ TEST(ObjedView, CustomerDialogBeforeASendWithoutCustomerNumber)
         QTest::keyClick(v, Qt::Key_Escape);
         EXPECT_FALSE(v->isVisible());
     });
-    EXPECT_EQ(p.Spust(), kVysledekOK);
+    EXPECT_EQ(p.Spust(), IDOK);
     EXPECT_TRUE(dialog);
 }
 
@@ -185,7 +185,7 @@ TEST(ObjedView, ManualModeWithoutTransportPrice)
         QTest::keyClick(v, Qt::Key_Escape);
         EXPECT_FALSE(v->isVisible());
     });
-    EXPECT_EQ(p.Spust(), kVysledekOK);
+    EXPECT_EQ(p.Spust(), IDOK);
     EXPECT_TRUE(videno);
     EXPECT_TRUE(p.mail.zpravy.empty());
     EXPECT_EQ(p.s.apSoubor, "Z-79.qms");
@@ -227,7 +227,7 @@ TEST(ObjedView, DateOnANonWorkingDayStopsThePrint)
         QTest::mouseClick(v->KonecButton(), Qt::LeftButton);
         EXPECT_FALSE(v->isVisible());
     });
-    EXPECT_EQ(p.Spust(), kVysledekOK);
+    EXPECT_EQ(p.Spust(), IDOK);
     EXPECT_TRUE(videno);
 }
 
@@ -258,7 +258,7 @@ TEST(ObjedView, GatewayNoticeStandsOverTheLinesWhileTheRequestRuns)
         EXPECT_TRUE(p.m.empty()); // no own-attachment question
         QTest::mouseClick(v->KonecButton(), Qt::LeftButton);
     });
-    EXPECT_EQ(p.Spust(), kVysledekOK);
+    EXPECT_EQ(p.Spust(), IDOK);
     EXPECT_TRUE(oznameni);
 }
 

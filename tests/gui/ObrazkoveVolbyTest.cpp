@@ -143,7 +143,7 @@ TEST_F(NecitelneObrazky, PicturesTakeTheFocusShowItAndSpaceChoosesThem)
     EXPECT_NE(o->grab().toImage(), bez) << "the focused picture shows a focus mark";
 
     QTest::keyClick(o, Qt::Key_Space);
-    EXPECT_EQ(v.result(), qmr::kVysledekOK);
+    EXPECT_EQ(v.result(), qmr::IDOK);
     EXPECT_EQ(s.SZaskleni, 2);
 
     // Enter chooses a picture not yet marked; on the marked one it is the dialog's (its

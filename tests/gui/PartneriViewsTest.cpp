@@ -105,7 +105,7 @@ TEST_F(PartneriViewsTest, SupplierIsEditedAndWritten)
         guitest::Snimek(d, "partneri-dodavatel");
         QTest::mouseClick(d->OKButton(), Qt::LeftButton);
     });
-    EXPECT_EQ(qmr::SpustDodavatele(s, zpravy, nullptr), qmr::kVysledekOK);
+    EXPECT_EQ(qmr::SpustDodavatele(s, zpravy, nullptr), qmr::IDOK);
     EXPECT_TRUE(videno);
     EXPECT_TRUE(zpravy.empty());
     const qmr::IniFile f(qmr::SouborDodavatele(s));
@@ -124,10 +124,10 @@ TEST_F(PartneriViewsTest, SupplierCancelWritesNothing)
         Napis(d->Edit(PoleDodavatele::Nazev), QStringLiteral("B"));
         QTest::mouseClick(d->EscButton(), Qt::LeftButton);
     });
-    EXPECT_EQ(qmr::SpustDodavatele(s, zpravy, nullptr), qmr::kVysledekZrusit);
+    EXPECT_EQ(qmr::SpustDodavatele(s, zpravy, nullptr), qmr::IDCANCEL);
     EXPECT_EQ(Obsah(soubor), "[Quilmar]\r\nNazev=A\r\n");
     Cekej<qmr::NaseDefView>([&](qmr::NaseDefView *d) { QTest::keyClick(d, Qt::Key_Escape); });
-    EXPECT_EQ(qmr::SpustDodavatele(s, zpravy, nullptr), qmr::kVysledekZrusit);
+    EXPECT_EQ(qmr::SpustDodavatele(s, zpravy, nullptr), qmr::IDCANCEL);
     EXPECT_EQ(Obsah(soubor), "[Quilmar]\r\nNazev=A\r\n");
 }
 
@@ -175,7 +175,7 @@ TEST_F(PartneriViewsTest, CustomerChecksTheMailAndStoresMode0)
         guitest::Snimek(d, "partneri-odberatel");
         QTest::mouseClick(d->OKButton(), Qt::LeftButton);
     });
-    EXPECT_EQ(qmr::SpustOdberatele(s, zpravy, nullptr), qmr::kVysledekOK);
+    EXPECT_EQ(qmr::SpustOdberatele(s, zpravy, nullptr), qmr::IDOK);
     EXPECT_TRUE(videno);
     const qmr::IniFile f(s.apConf);
     EXPECT_EQ(f.ReadString("Firma", "Kod", ""), "00042");
@@ -203,7 +203,7 @@ TEST_F(PartneriViewsTest, CustomerLeavingTheGatewayItemWithoutAnAddressGoesToThe
         EXPECT_EQ(zpravy.last().text, "Mail address error!");
         QTest::mouseClick(d->EscButton(), Qt::LeftButton);
     });
-    EXPECT_EQ(qmr::SpustOdberatele(s, zpravy, nullptr), qmr::kVysledekZrusit);
+    EXPECT_EQ(qmr::SpustOdberatele(s, zpravy, nullptr), qmr::IDCANCEL);
     EXPECT_TRUE(videno);
     EXPECT_EQ(zpravy.count(), 1u) << "Cancel asks nothing";
 }
@@ -217,7 +217,7 @@ TEST_F(PartneriViewsTest, CustomerForAForeignCustomerHidesTheModeAndCancelWrites
         Napis(d->Edit(PoleFirmy::Nazev1), QStringLiteral("X"));
         QTest::mouseClick(d->EscButton(), Qt::LeftButton);
     });
-    EXPECT_EQ(qmr::SpustOdberatele(s, zpravy, nullptr), qmr::kVysledekZrusit);
+    EXPECT_EQ(qmr::SpustOdberatele(s, zpravy, nullptr), qmr::IDCANCEL);
     EXPECT_EQ(Obsah(konf), kKonfigurace);
     EXPECT_TRUE(zpravy.empty());
 }
@@ -249,7 +249,7 @@ TEST_F(PartneriViewsTest, CustomerListChoosesACompany)
         ASSERT_TRUE(d->OKButton()->isEnabled());
         QTest::mouseClick(d->OKButton(), Qt::LeftButton);
     });
-    EXPECT_EQ(qmr::SpustVyberOdberatele(s, zpravy, posta, nullptr), qmr::kVysledekOK);
+    EXPECT_EQ(qmr::SpustVyberOdberatele(s, zpravy, posta, nullptr), qmr::IDOK);
     EXPECT_TRUE(videno);
     ASSERT_EQ(posta.zpravy.size(), 1u);
     EXPECT_EQ(posta.zpravy[0].Adresat, "ewa@beta.pl");
@@ -272,7 +272,7 @@ TEST_F(PartneriViewsTest, EndCustomerIsStoredOnlyByOk)
         guitest::Snimek(d, "partneri-zakaznik");
         QTest::mouseClick(d->OKButton(), Qt::LeftButton);
     });
-    EXPECT_EQ(qmr::SpustZakaznika(s, zpravy, nullptr), qmr::kVysledekOK);
+    EXPECT_EQ(qmr::SpustZakaznika(s, zpravy, nullptr), qmr::IDOK);
     EXPECT_TRUE(videno);
     EXPECT_EQ(s.Zakaznik.Data.Prijmeni, "Nowak");
     EXPECT_EQ(s.Zakaznik.Data.PSC, "PL-30001");
@@ -283,7 +283,7 @@ TEST_F(PartneriViewsTest, EndCustomerIsStoredOnlyByOk)
         Napis(d->Edit(PoleZakaznika::Jmeno), U("Ewa"));
         d->close();
     });
-    EXPECT_EQ(qmr::SpustZakaznika(s, zpravy, nullptr), qmr::kVysledekZrusit);
+    EXPECT_EQ(qmr::SpustZakaznika(s, zpravy, nullptr), qmr::IDCANCEL);
     EXPECT_EQ(s.Zakaznik.Data.Jmeno, "Anna");
 }
 

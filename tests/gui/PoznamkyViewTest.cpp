@@ -57,7 +57,7 @@ TEST_F(PoznamkyViewTest, TwelveLinesAreWarnedAboutAndAllStored)
         guitest::Snimek(d, "poznamky");
         QTest::mouseClick(d->OKButton(), Qt::LeftButton);
     });
-    EXPECT_EQ(qmr::SpustPoznamky(s, m, nullptr), qmr::kVysledekOK);
+    EXPECT_EQ(qmr::SpustPoznamky(s, m, nullptr), qmr::IDOK);
     EXPECT_TRUE(videno);
     ASSERT_EQ(s.SPoznamky.size(), 12u);
     EXPECT_EQ(s.SPoznamky[0], "Pierwsza uwaga");
@@ -73,7 +73,7 @@ TEST_F(PoznamkyViewTest, CancelAfterEditingLeavesThePreviousNotes)
         QTest::keyClicks(d->Poznamky(), QStringLiteral("Nowy tekst"));
         QTest::mouseClick(d->EscButton(), Qt::LeftButton);
     });
-    EXPECT_EQ(qmr::SpustPoznamky(s, m, nullptr), qmr::kVysledekZrusit);
+    EXPECT_EQ(qmr::SpustPoznamky(s, m, nullptr), qmr::IDCANCEL);
     EXPECT_EQ(qmrtest::Rozdily(pred, qmrtest::Snimej(s)), "");
 }
 

@@ -104,7 +104,7 @@ TEST(PrekrSpecView, OneSidedTypingRunsTheRulesAndOKStores)
         guitest::KlikniRadek(v->ListZesil(), "44");
         QTest::mouseClick(v->OKButton(), Qt::LeftButton);
     });
-    EXPECT_EQ(SpustPrekrSpec(s, m, nullptr), kVysledekOK);
+    EXPECT_EQ(SpustPrekrSpec(s, m, nullptr), IDOK);
     EXPECT_TRUE(videno);
     EXPECT_TRUE(s.RozmerVybran);
     EXPECT_TRUE(s.PrekryvVybran);
@@ -139,7 +139,7 @@ TEST(PrekrSpecView, OKWaitsForAThicknessRow)
     EXPECT_EQ(s.SZesil, 0);
     EXPECT_FALSE(s.Zesilena);
     if (v.isVisible())
-        v.done(kVysledekZrusit);
+        v.done(IDCANCEL);
 }
 
 TEST(PrekrSpecView, BothPassesOfTheTwoSidedPanel)
@@ -161,7 +161,7 @@ TEST(PrekrSpecView, BothPassesOfTheTwoSidedPanel)
         QTest::keyClick(v->Pole(PoleSpec::Tloustka), Qt::Key_Up); // steps of 1 mm
         QTest::mouseClick(v->OKButton(), Qt::LeftButton);
     });
-    ASSERT_EQ(SpustPrekrSpec(s, m, nullptr), kVysledekOK);
+    ASSERT_EQ(SpustPrekrSpec(s, m, nullptr), IDOK);
     EXPECT_EQ(s.PVL, 60);
     EXPECT_EQ(s.PVL2, 190);
     EXPECT_EQ(s.STloustka, 67);
@@ -176,7 +176,7 @@ TEST(PrekrSpecView, BothPassesOfTheTwoSidedPanel)
         Napis(v->Pole(PoleSpec::PPD), "70");
         QTest::keyClick(v->Pole(PoleSpec::PPD), Qt::Key_Return); // Enter confirms
     });
-    ASSERT_EQ(SpustPrekrSpec(s, m, nullptr), kVysledekOK);
+    ASSERT_EQ(SpustPrekrSpec(s, m, nullptr), IDOK);
     EXPECT_EQ(s.SVyska, 2000);
     EXPECT_EQ(s.PVH, 100);
     EXPECT_EQ(s.PVH2, 70);
@@ -200,7 +200,7 @@ TEST(PrekrSpecView, CancelAndEscapeWriteNothing)
             else
                 QTest::mouseClick(v->EscButton(), Qt::LeftButton);
         });
-        EXPECT_EQ(SpustPrekrSpec(s, m, nullptr), kVysledekZrusit);
+        EXPECT_EQ(SpustPrekrSpec(s, m, nullptr), IDCANCEL);
         EXPECT_EQ(qmrtest::Rozdily(pred, Snimej(s)), "");
     }
 }

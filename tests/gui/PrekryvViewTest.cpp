@@ -101,7 +101,7 @@ TEST(PrekryvView, EditFasteningAndConfirm)
         EXPECT_EQ(v->Pole(Kotva::P4)->Text(), QStringLiteral("1910"));
         QTest::mouseClick(v->OKButton(), Qt::LeftButton);
     });
-    EXPECT_EQ(SpustPrekryv(s, m, Sklo(), nullptr), kVysledekOK);
+    EXPECT_EQ(SpustPrekryv(s, m, Sklo(), nullptr), IDOK);
     EXPECT_TRUE(videno);
     EXPECT_TRUE(s.PrekryvVybran);
     EXPECT_EQ(s.KotH1, 200);
@@ -133,7 +133,7 @@ TEST(PrekryvView, StandardFasteningAndCancel)
             else
                 QTest::mouseClick(v->EscButton(), Qt::LeftButton);
         });
-        EXPECT_EQ(SpustPrekryv(s, m, QImage(), nullptr), kVysledekZrusit);
+        EXPECT_EQ(SpustPrekryv(s, m, QImage(), nullptr), IDCANCEL);
         EXPECT_EQ(qmrtest::Rozdily(pred, Snimej(s)), "");
     }
 }
@@ -157,5 +157,5 @@ TEST(PrekryvView, SketchShowsTheMarkers)
     EXPECT_EQ(posunuta.Left, g1.Left + 30);
     const QImage po = v.Skica()->grab().toImage();
     EXPECT_EQ(po.pixelColor(posunuta.Left + 10, posunuta.Top + 10), QColor(Qt::black));
-    v.done(kVysledekZrusit);
+    v.done(IDCANCEL);
 }

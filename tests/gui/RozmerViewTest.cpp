@@ -50,7 +50,7 @@ struct Zavri {
     ~Zavri()
     {
         if (d && d->isVisible())
-            d->done(kVysledekZrusit);
+            d->done(IDCANCEL);
     }
 };
 
@@ -112,7 +112,7 @@ TEST(RozmerView, TypedWidthLeftByTabIsCheckedAndOKStoresIt)
         EXPECT_EQ(v->ListZesil()->currentRow(), 12);
         QTest::mouseClick(v->OKButton(), Qt::LeftButton);
     });
-    EXPECT_EQ(SpustRozmer(s, m, nullptr), kVysledekOK);
+    EXPECT_EQ(SpustRozmer(s, m, nullptr), IDOK);
     EXPECT_TRUE(videno);
     EXPECT_TRUE(s.RozmerVybran);
     EXPECT_EQ(s.SSirka, 720);
@@ -140,7 +140,7 @@ TEST(RozmerView, CancelAndEscapeWriteNothing)
             else
                 QTest::mouseClick(v->ZrusitButton(), Qt::LeftButton);
         });
-        EXPECT_EQ(SpustRozmer(s, m, nullptr), kVysledekZrusit);
+        EXPECT_EQ(SpustRozmer(s, m, nullptr), IDCANCEL);
         EXPECT_TRUE(m.empty());
         EXPECT_FALSE(s.RozmerVybran);
         EXPECT_EQ(s.SSirka, 800);
@@ -190,11 +190,11 @@ TEST(RozmerView, OKRunsTheExitOfTheFocusedField)
     ASSERT_EQ(m.count(), 2u);
     EXPECT_EQ(m.last().text, "Maksymalnie 10 wierszy");
     EXPECT_FALSE(v.isVisible());
-    EXPECT_EQ(v.result(), kVysledekOK);
+    EXPECT_EQ(v.result(), IDOK);
     EXPECT_EQ(s.SSirka, 900);
     EXPECT_EQ(s.SPoznamky.size(), 11u);
     if (v.isVisible())
-        v.done(kVysledekZrusit);
+        v.done(IDCANCEL);
 }
 
 // The real warning box, shown while the focus moves on by Tab: once it is closed the
@@ -224,7 +224,7 @@ TEST(RozmerView, RealWarningBoxDuringTheFocusChange)
     EXPECT_TRUE(v.Sirka()->hasFocus());
     QTest::keyClick(v.Sirka(), Qt::Key_Tab);
     EXPECT_TRUE(v.Vyska()->hasFocus());
-    v.done(kVysledekZrusit);
+    v.done(IDCANCEL);
 }
 
 } // namespace

@@ -37,7 +37,7 @@ TEST_F(VitrazViewTest, StainedGlassIsChosenAndConfirmed)
         ASSERT_TRUE(d->OKButton()->isEnabled());
         QTest::mouseClick(d->OKButton(), Qt::LeftButton);
     });
-    EXPECT_EQ(qmr::SpustVitraz(s, obrazky, nullptr), qmr::kVysledekOK);
+    EXPECT_EQ(qmr::SpustVitraz(s, obrazky, nullptr), qmr::IDOK);
     EXPECT_TRUE(videno);
     EXPECT_TRUE(s.VitrazVybrana);
     EXPECT_FALSE(s.DekoryVybrany);
@@ -61,7 +61,7 @@ TEST_F(VitrazViewTest, CancelLeavesTheSessionAsItWas)
         ASSERT_TRUE(Klikni(d->Seznam(), "Witraż Tulipan"));
         QTest::mouseClick(d->EscButton(), Qt::LeftButton);
     });
-    EXPECT_EQ(qmr::SpustVitraz(s, obrazky, nullptr), qmr::kVysledekZrusit);
+    EXPECT_EQ(qmr::SpustVitraz(s, obrazky, nullptr), qmr::IDCANCEL);
     EXPECT_TRUE(s.VitrazVybrana);
     EXPECT_TRUE(s.DekoryVybrany);
     EXPECT_EQ(s.SVitraz.DVitraz.Kod, "PAP01");

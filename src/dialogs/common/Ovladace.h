@@ -2,6 +2,8 @@
 // Plain states of the controls a dialog shows. The dialog logic classes hold them and
 // decide every caption, picture, check mark, visibility and enabled state; a view copies
 // them into its widgets after each action it passes on and decides nothing itself.
+#include "core/Messages.h" // the modal results IDOK, IDCANCEL, IDNO
+
 #include <string>
 #include <vector>
 
@@ -42,9 +44,5 @@ struct Prepinac {
     bool Povoleny = false;
     bool operator==(const Prepinac &) const = default;
 };
-
-// Modal results of the dialogs.
-inline constexpr int kVysledekOK = 1;
-inline constexpr int kVysledekZrusit = 2;
 
 } // namespace qmr

@@ -39,7 +39,7 @@ int TVFormat::Klik(int z)
     s_.BarvyVybrany = false;
     s_.DekoryVybrany = false;
     s_.MrizkaVybrana = false;
-    return kVysledekOK;
+    return IDOK;
 }
 
 void TVFormat::Zrusit()

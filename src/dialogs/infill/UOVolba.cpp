@@ -43,7 +43,7 @@ int TVOVolba::Klik(int k)
         return 0;
     oznaceny_ = k;
     uloz(k);
-    return kVysledekOK;
+    return IDOK;
 }
 
 std::string JmenoPasku(const Session &s, const VyberVyplne &w)

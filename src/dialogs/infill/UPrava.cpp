@@ -57,7 +57,7 @@ int TVOPrava::Klik(int i)
     if (i < 1 || i > 2 || !obrazky_[i - 1].Povoleny)
         return 0;
     s_.SPrava = i == 2;
-    return kVysledekOK;
+    return IDOK;
 }
 
 } // namespace qmr

@@ -1085,7 +1085,7 @@ int TVVypln::Potvrd()
     // 10. Line layout and drawing code.
     NactiCary(s, Katalog(s, kVyplne), v.Nazev, s.SZetkova);
     SetKodRysu(s, v.Kod);
-    return kVysledekOK;
+    return IDOK;
 }
 
 } // namespace qmr

@@ -65,7 +65,7 @@ int TVVyztuz::Potvrd()
         s_.DekoryVybrany = false;
         s_.VitrazVybrana = false;
     }
-    return kVysledekOK;
+    return IDOK;
 }
 
 } // namespace qmr

@@ -375,7 +375,7 @@ int TVBarva::Potvrd()
     VnutTPR(s);
     if (!s.SPrekryvna)
         s.RozmerVybran = true;
-    return kVysledekOK;
+    return IDOK;
 }
 
 } // namespace qmr

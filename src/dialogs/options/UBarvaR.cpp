@@ -60,7 +60,7 @@ int TVBarvaR::Potvrd()
     if (!ok_)
         return 0;
     (s_.StranaR == 1 ? s_.PBarva1 : s_.PBarva2) = sel_;
-    return kVysledekOK;
+    return IDOK;
 }
 
 } // namespace qmr

@@ -305,10 +305,10 @@ int TVDekory::Potvrd()
     if (zadana(Tabule::Vnejsi) && vnejsi.Polozka >= 0 && vnitrni.Polozka >= 0 && vnejsi.TypSkla == 4 &&
         vnitrni.TypSkla == 4) {
         m_.Hlaska(kUwaga, kWypukleJednou, kVarovani);
-        return kVysledekOK;
+        return IDOK;
     }
     if (!ok_)
-        return kVysledekOK;
+        return IDOK;
     Session &s = s_;
     s.DekoryVybrany = true;
     const auto uloz = [this](Tabule t) { return zadana(t) ? SelDekor(t) : TDekor{}; };
@@ -316,7 +316,7 @@ int TVDekory::Potvrd()
     s.SDekor2 = uloz(Tabule::Vnitrni);
     s.SDekorP = uloz(Tabule::Druha);
     s.SDekor4 = uloz(Tabule::Treti);
-    return kVysledekOK;
+    return IDOK;
 }
 
 } // namespace qmr

@@ -260,7 +260,7 @@ int TVDoplSup::Potvrd()
         if (sl.Madlo)
             s_.SMadlo = true;
     }
-    return kVysledekOK;
+    return IDOK;
 }
 
 } // namespace qmr

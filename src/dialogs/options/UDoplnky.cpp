@@ -266,7 +266,7 @@ int TVDoplnky::Potvrd()
         s_.SDoplnek3 = sel_[2];
         s_.SDoplnek4 = sel_[3];
     }
-    return kVysledekOK;
+    return IDOK;
 }
 
 int TVDoplnky::Smaz()

@@ -60,7 +60,7 @@ void TVMrizky::VyberSirku(int i)
 int TVMrizky::Potvrd()
 {
     if (sel_.DMrizka.Polozka < 0)
-        return kVysledekOK;
+        return IDOK;
     Session &s = s_;
     s.SMrizka = sel_;
     TDMrizka &m = s.SMrizka.DMrizka;
@@ -69,7 +69,7 @@ int TVMrizky::Potvrd()
     m.SCena = CenaMrizky(m);
     s.MrizkaVybrana = true;
     s.SKodMrizky = m.Kod;
-    return kVysledekOK;
+    return IDOK;
 }
 
 int TVMrizky::Nic()

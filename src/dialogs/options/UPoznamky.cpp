@@ -27,7 +27,7 @@ void TVPoznamky::PoznamkyExit()
 int TVPoznamky::Potvrd()
 {
     s_.SPoznamky = Radky();
-    return kVysledekOK;
+    return IDOK;
 }
 
 } // namespace qmr

@@ -138,7 +138,7 @@ int TPrekr2spec::Potvrd()
         s_.PVD2 = pph;
         s_.PVH2 = ppd;
     }
-    return kVysledekOK;
+    return IDOK;
 }
 
 } // namespace qmr

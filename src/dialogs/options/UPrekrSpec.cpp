@@ -293,7 +293,7 @@ int TPrekrSpec::Potvrd()
     s_.Zesilena = s_.SZesil > 0;
     if (s_.SZesil != stary)
         s_.DekoryVybrany = false;
-    return kVysledekOK;
+    return IDOK;
 }
 
 } // namespace qmr

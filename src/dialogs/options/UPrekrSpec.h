@@ -94,7 +94,7 @@ public:
     void Opust(PoleSpec p);
     // A click on row i of the thickness list (ignored unless it is a row).
     virtual void VyberZesil(int) {}
-    // OK: everything the dialog decided goes to the session. Returns kVysledekOK.
+    // OK: everything the dialog decided goes to the session. Returns IDOK.
     virtual int Potvrd() = 0;
 
     // A value clamped into [min, max] as a spin field does it: a field without a range

@@ -225,7 +225,7 @@ int TVPrekryv::Potvrd()
                              &s_.KotL3, &s_.KotL4, &s_.KotP1, &s_.KotP2, &s_.KotP3, &s_.KotP4};
     for (int i = 0; i < kPocetKotev; ++i)
         *kot[i] = Hodnota(Kotva(i));
-    return kVysledekOK;
+    return IDOK;
 }
 
 Tvar TVPrekryv::VyplnTvar() const

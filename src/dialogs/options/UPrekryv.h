@@ -103,7 +103,7 @@ public:
     void NicButtonClick();
     // OK: a glass panel re-runs the left and top rules; PrekryvVybran, PVL ... PVD from the
     // width fields, KotH1 ... KotP4 from the points (each clamped into its range).
-    // Returns kVysledekOK.
+    // Returns IDOK.
     int Potvrd();
 
     // The standard value of a point for the panel size in the session.

@@ -264,7 +264,7 @@ int TVRozmer::Potvrd()
 
     TloustkaVyplne(s_);
     VnutTPR(s_);
-    return kVysledekOK;
+    return IDOK;
 }
 
 } // namespace qmr

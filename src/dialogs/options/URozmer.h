@@ -109,7 +109,7 @@ public:
     // OK: RozmerVybran; SSirka, SVyska, SPoznamky from the fields; the thickening (Zesilena,
     // SZesil, IndZesil) from the check box and the selected row (an increase below 1 mm
     // over PomTloustka is no thickening); a changed SZesil drops the glass choice
-    // (DekoryVybrany); then TloustkaVyplne and VnutTPR. Returns kVysledekOK.
+    // (DekoryVybrany); then TloustkaVyplne and VnutTPR. Returns IDOK.
     int Potvrd();
 
     // The thickness rows of a glass infill and of any other, thickest first.

@@ -48,11 +48,11 @@ void TVVitraz::Vyber(int radek)
 int TVVitraz::Potvrd()
 {
     if (sel_.DVitraz.Polozka < 0)
-        return kVysledekOK;
+        return IDOK;
     s_.VitrazVybrana = true;
     s_.SVitraz = sel_;
     s_.DekoryVybrany = false;
-    return kVysledekOK;
+    return IDOK;
 }
 
 bool TVVitraz::NahrazujeTabuli(const Session &s)

@@ -98,7 +98,7 @@ KoefView::KoefView(TFKoef &logika, QWidget *parent) : QDialog(parent), v_(logika
     });
     connect(konec_, &QPushButton::clicked, this, [this] {
         if (!v_.Probiha())
-            done(v_.Prepocteno() ? kVysledekOK : kVysledekZrusit);
+            done(v_.Prepocteno() ? IDOK : IDCANCEL);
     });
 
     // The progress bar is laid out while visible, so the size is fixed with room for it.
@@ -164,7 +164,7 @@ int SpustKoef(Session &s, Messages &m, QWidget *parent)
     TFKoef logika(s, m);
     KoefView v(logika, parent);
     v.exec();
-    return logika.Prepocteno() ? kVysledekOK : kVysledekZrusit;
+    return logika.Prepocteno() ? IDOK : IDCANCEL;
 }
 
 } // namespace qmr

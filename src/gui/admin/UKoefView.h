@@ -47,8 +47,8 @@ private:
     QColor info_;
 };
 
-// Shows the dialog modally. kVysledekOK when the catalogue was recalculated (wholly or
-// in part: the caller re-reads what it shows from it), kVysledekZrusit otherwise.
+// Shows the dialog modally. IDOK when the catalogue was recalculated (wholly or
+// in part: the caller re-reads what it shows from it), IDCANCEL otherwise.
 int SpustKoef(Session &s, Messages &m, QWidget *parent);
 
 } // namespace qmr

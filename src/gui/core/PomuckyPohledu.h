@@ -102,7 +102,7 @@ inline TlacitkaOkNicEsc PridejTlacitka(QDialog *d, int sirka, int top, const cha
     t.esc = new QPushButton(QStr(escText), d);
     t.esc->setObjectName(QStringLiteral("EscButton"));
     t.esc->setGeometry(sirka - kOkraj - kTlacitkoSirka, top, kTlacitkoSirka, kVyska);
-    QObject::connect(t.esc, &QPushButton::clicked, d, [d] { d->done(kVysledekZrusit); });
+    QObject::connect(t.esc, &QPushButton::clicked, d, [d] { d->done(IDCANCEL); });
     t.nic = new QPushButton(QStr(nicText), d);
     t.nic->setObjectName(QStringLiteral("NicButton"));
     t.nic->setGeometry(t.esc->x() - 8 - kNicSirka, top, kNicSirka, kVyska);
@@ -116,6 +116,6 @@ inline TlacitkaOkNicEsc PridejTlacitka(QDialog *d, int sirka, int top, const cha
 }
 
 // exec() answers 0 (QDialog::Rejected) for Esc and the window's close button: Cancel.
-inline int Vysledek(int r) { return r == 0 ? kVysledekZrusit : r; }
+inline int Vysledek(int r) { return r == 0 ? IDCANCEL : r; }
 
 } // namespace qmr::pohled

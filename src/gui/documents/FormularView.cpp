@@ -326,7 +326,7 @@ void FormularView::Konec()
     const bool zavrit = d_.KonecClick();
     vExitu_ = false;
     if (zavrit)
-        done(kVysledekOK);
+        done(IDOK);
 }
 
 void FormularView::reject() { Konec(); }
@@ -385,7 +385,7 @@ int SpustFormular(FormularView &v, const RodicFormulare &rodic)
 {
     rodic.Nastav(&v);
     const int r = v.exec();
-    return r == 0 ? kVysledekZrusit : r;
+    return r == 0 ? IDCANCEL : r;
 }
 
 } // namespace qmr

@@ -43,12 +43,12 @@ VolbaDialogy StandardniDialogy(Session &s, Messages &m, Tiskarna &tisk, const Pi
                                const Clock &hodiny, QWidget *okno)
 {
     VolbaDialogy d;
-    d.Barvy = [&s, &obrazky, okno] { return SpustBarvy(s, obrazky, okno) == kVysledekOK ? IDOK : IDCANCEL; };
+    d.Barvy = [&s, &obrazky, okno] { return SpustBarvy(s, obrazky, okno) == IDOK ? IDOK : IDCANCEL; };
     d.BarvaRamu = [&s, &obrazky, okno] {
-        return SpustBarvuRamu(s, obrazky, okno) == kVysledekOK ? IDOK : IDCANCEL;
+        return SpustBarvuRamu(s, obrazky, okno) == IDOK ? IDOK : IDCANCEL;
     };
-    d.Rozmer = [&s, &m, okno] { return SpustRozmer(s, m, okno) == kVysledekOK ? IDOK : IDCANCEL; };
-    d.Dekory = [&s, &m, &obrazky, okno] { return SpustDekory(s, m, obrazky, okno) == kVysledekOK ? IDOK : IDCANCEL; };
+    d.Rozmer = [&s, &m, okno] { return SpustRozmer(s, m, okno) == IDOK ? IDOK : IDCANCEL; };
+    d.Dekory = [&s, &m, &obrazky, okno] { return SpustDekory(s, m, obrazky, okno) == IDOK ? IDOK : IDCANCEL; };
     // Stained glass and muntins: 1 chosen, 7 cleared, 2 cancelled.
     d.Vitraz = [&s, &obrazky, okno] { return SpustVitraz(s, obrazky, okno); };
     d.Mrizky = [&s, &obrazky, okno] { return SpustMrizky(s, obrazky, okno); };
@@ -59,23 +59,23 @@ VolbaDialogy StandardniDialogy(Session &s, Messages &m, Tiskarna &tisk, const Pi
         const auto *qt = dynamic_cast<const QtPictureStore *>(&obrazky);
         const QImage obraz = qt ? qt->Image(PictureStore::Target::Picture) : QImage();
         const QImage skla = qt ? qt->Image(PictureStore::Target::PomRys) : QImage();
-        return SpustDoplSup(s, obraz, skla, okno) == kVysledekOK ? IDOK : IDCANCEL;
+        return SpustDoplSup(s, obraz, skla, okno) == IDOK ? IDOK : IDCANCEL;
     };
-    d.Poznamky = [&s, &m, okno] { return SpustPoznamky(s, m, okno) == kVysledekOK ? IDOK : IDCANCEL; };
-    d.Dodavatel = [&s, &m, okno] { return SpustDodavatele(s, m, okno) == kVysledekOK ? IDOK : IDCANCEL; };
-    d.Odberatel = [&s, &m, okno] { return SpustOdberatele(s, m, okno) == kVysledekOK ? IDOK : IDCANCEL; };
+    d.Poznamky = [&s, &m, okno] { return SpustPoznamky(s, m, okno) == IDOK ? IDOK : IDCANCEL; };
+    d.Dodavatel = [&s, &m, okno] { return SpustDodavatele(s, m, okno) == IDOK ? IDOK : IDCANCEL; };
+    d.Odberatel = [&s, &m, okno] { return SpustOdberatele(s, m, okno) == IDOK ? IDOK : IDCANCEL; };
     auto posta = std::make_shared<XdgMailClient>();
     d.SeznamFirem = [&s, &m, posta, okno] {
-        return SpustVyberOdberatele(s, m, *posta, okno) == kVysledekOK ? IDOK : IDCANCEL;
+        return SpustVyberOdberatele(s, m, *posta, okno) == IDOK ? IDOK : IDCANCEL;
     };
-    d.Prepocet = [&s, &m, okno] { return SpustKoef(s, m, okno) == kVysledekOK ? IDOK : IDCANCEL; };
-    d.PrekrSpec = [&s, &m, okno] { return SpustPrekrSpec(s, m, okno) == kVysledekOK ? IDOK : IDCANCEL; };
+    d.Prepocet = [&s, &m, okno] { return SpustKoef(s, m, okno) == IDOK ? IDOK : IDCANCEL; };
+    d.PrekrSpec = [&s, &m, okno] { return SpustPrekrSpec(s, m, okno) == IDOK ? IDOK : IDCANCEL; };
     d.Prekr2Spec = d.PrekrSpec; // one function for both passes: the session names the side
     d.Prekryv = [&s, &m, &obrazky, okno] {
         // The fastening sketch shows the overlay's glass picture.
         const auto *qt = dynamic_cast<const QtPictureStore *>(&obrazky);
         const QImage sklo = qt ? qt->Image(PictureStore::Target::PomRys) : QImage();
-        return SpustPrekryv(s, m, sklo, okno) == kVysledekOK ? IDOK : IDCANCEL;
+        return SpustPrekryv(s, m, sklo, okno) == IDOK ? IDOK : IDCANCEL;
     };
     // The quote: printed through the printer dialog, mailed, or sent to the gateway.
     d.Nabidka = [&s, &m, &tisk, &obrazky, &hodiny, posta, okno] {
@@ -91,7 +91,7 @@ VolbaDialogy StandardniDialogy(Session &s, Messages &m, Tiskarna &tisk, const Pi
             return UlozNabidkuPdf(s, m, qt, hodiny, data, SlozkaNabidek());
         };
         PripojBranu(akce, s, m, okno);
-        return SpustNabidku(s, m, hodiny, *posta, &tisk, std::move(akce), okno, qt) == kVysledekOK ? IDOK : IDCANCEL;
+        return SpustNabidku(s, m, hodiny, *posta, &tisk, std::move(akce), okno, qt) == IDOK ? IDOK : IDCANCEL;
     };
     // The order: printed through the printer dialog, mailed with the job file, or sent to
     // the gateway.
@@ -105,7 +105,7 @@ VolbaDialogy StandardniDialogy(Session &s, Messages &m, Tiskarna &tisk, const Pi
             TiskniObjednavku(s, m, tisk, qt, hodiny, data, {false, {}, okno, true});
         };
         PripojBranu(akce, s, m, okno);
-        return SpustObjednavku(s, m, hodiny, *posta, &tisk, std::move(akce), okno, qt) == kVysledekOK ? IDOK : IDCANCEL;
+        return SpustObjednavku(s, m, hodiny, *posta, &tisk, std::move(akce), okno, qt) == IDOK ? IDOK : IDCANCEL;
     };
     d.Heslo = [&s, okno] { return Vysledek(HesloView::Over(s, okno)); };
     d.CenyDef = [&s, &m, okno] { return Vysledek(CenyDefView::Spust(s, m, okno)); };

@@ -126,9 +126,9 @@ NaseDefView::NaseDefView(TNaseDef &v, Messages &zpravy, QWidget *parent) : QDial
     svisle->addLayout(Tlacitka(ok_, esc_));
     connect(ok_, &QPushButton::clicked, this, [this, &zpravy] {
         if (v_.Potvrd(zpravy))
-            done(kVysledekOK);
+            done(IDOK);
     });
-    connect(esc_, &QPushButton::clicked, this, [this] { done(kVysledekZrusit); });
+    connect(esc_, &QPushButton::clicked, this, [this] { done(IDCANCEL); });
     Obnov();
     ZafixujVelikost(this);
     qmr::Umisti(this, v.Umisteni(width(), height()));
@@ -194,9 +194,9 @@ JejichDefView::JejichDefView(TJejichDef &v, QWidget *parent) : QDialog(parent), 
     svisle->addLayout(Tlacitka(ok_, esc_));
     connect(ok_, &QPushButton::clicked, this, [this] {
         if (v_.Potvrd())
-            done(kVysledekOK);
+            done(IDOK);
     });
-    connect(esc_, &QPushButton::clicked, this, [this] { done(kVysledekZrusit); });
+    connect(esc_, &QPushButton::clicked, this, [this] { done(IDCANCEL); });
     fokus_ = connect(qApp, &QApplication::focusChanged, this,
                      [this](QWidget *stary, QWidget *novy) { zmenaFokusu(stary, novy); });
     Obnov();
@@ -285,9 +285,9 @@ VKFirmyView::VKFirmyView(TVKFirmy &v, QWidget *parent) : QDialog(parent), v_(v)
     svisle->addLayout(Tlacitka(ok_, esc_));
     connect(ok_, &QPushButton::clicked, this, [this] {
         if (v_.Potvrd())
-            done(kVysledekOK);
+            done(IDOK);
     });
-    connect(esc_, &QPushButton::clicked, this, [this] { done(kVysledekZrusit); });
+    connect(esc_, &QPushButton::clicked, this, [this] { done(IDCANCEL); });
     Obnov();
     ZafixujVelikost(this);
     qmr::Umisti(this, v.Umisteni(width(), height()));
@@ -343,7 +343,7 @@ ZakazdefView::ZakazdefView(TZakazdef &v, QWidget *parent) : QDialog(parent), v_(
     svisle->addLayout(Tlacitka(ok_, nullptr));
     connect(ok_, &QPushButton::clicked, this, [this] {
         v_.Potvrd();
-        done(kVysledekOK);
+        done(IDOK);
     });
     Obnov();
     ZafixujVelikost(this);

@@ -70,7 +70,7 @@ TEST_F(KodRysuShoda, DialogsAndThePictureListAskForTheSameWoodDrawings)
             if (v.Volitko().Viditelny)
                 v.KlikVolitko(i);
             v.NastavCheckBox1(true);
-            if (v.Potvrd() == kVysledekOK) {
+            if (v.Potvrd() == IDOK) {
                 // The aluminium family's glazing is decided without asking.
                 ASSERT_TRUE(StartRozhodniFormat(s));
                 TVOPrava prava(s, obrazky);

@@ -312,7 +312,7 @@ TEST_F(DemoDekory, RC2OnAGlassInfillChoosesItsGlassButStoresNoOuterPane)
     d.Aktivuj();
     EXPECT_EQ(d.SelDekor(Tabule::Vnejsi).DDekor.Kod, "cx444");
     ASSERT_TRUE(d.OKPovolen());
-    EXPECT_EQ(d.Potvrd(), kVysledekOK);
+    EXPECT_EQ(d.Potvrd(), IDOK);
     EXPECT_TRUE(s.DekoryVybrany);
     EXPECT_EQ(s.SDekor1.DDekor.Polozka, -1) << "a pane not asked for is stored empty";
     EXPECT_EQ(s.SDekor1.DDekor.Kod, "");
@@ -445,7 +445,7 @@ TEST_F(DemoDekory, ConfirmationWritesEveryPane)
     vyber(d, Tabule::Treti, "Laminowane 3.3.1");
     vyber(d, Tabule::Vnitrni, "Mroźny kwiat");
     ASSERT_TRUE(d.OKPovolen());
-    EXPECT_EQ(d.Potvrd(), kVysledekOK);
+    EXPECT_EQ(d.Potvrd(), IDOK);
     EXPECT_TRUE(s.DekoryVybrany);
     const auto je = [](const TDekor &d, int polozka, const char *nazev, const char *kod, int typ, int tl) {
         EXPECT_EQ(d.DDekor.Polozka, polozka);
@@ -470,7 +470,7 @@ TEST_F(DemoDekory, ConfirmationWritesEveryPane)
     vyber(znovu, Tabule::Vnejsi, "Szron");
     vyber(znovu, Tabule::Druha, "Float przezroczysty 3 mm");
     vyber(znovu, Tabule::Vnitrni, "Szron");
-    EXPECT_EQ(znovu.Potvrd(), kVysledekOK);
+    EXPECT_EQ(znovu.Potvrd(), IDOK);
     EXPECT_EQ(s.SDekor1.DDekor.Kod, "szr4");
     EXPECT_EQ(s.SDekorP.DDekor.Kod, "flt3");
     EXPECT_EQ(s.SDekor4.DDekor.Polozka, -1);
@@ -488,7 +488,7 @@ TEST_F(DemoDekory, ConvexGlassOnBothSidesIsRefusedAndKeepsThePreviousPanes)
     vyber(d, Tabule::Vnejsi, "Szkło wypukłe Fala");
     vyber(d, Tabule::Vnitrni, "Szkło wypukłe Fala");
     ASSERT_TRUE(d.OKPovolen());
-    EXPECT_EQ(d.Potvrd(), kVysledekOK) << "the dialog closes";
+    EXPECT_EQ(d.Potvrd(), IDOK) << "the dialog closes";
     EXPECT_EQ(zpravy.texts(), std::vector<std::string>{"Szkło wypukłe może być tylko raz!"});
     EXPECT_EQ(zpravy.last().caption, "UWAGA!");
     EXPECT_EQ(qmrtest::Rozdily(pred, qmrtest::SnimejSkla(s)), "");
@@ -497,7 +497,7 @@ TEST_F(DemoDekory, ConvexGlassOnBothSidesIsRefusedAndKeepsThePreviousPanes)
     TVDekory jednou(s, zpravy, obrazky);
     vyber(jednou, Tabule::Vnejsi, "Szkło wypukłe Fala");
     vyber(jednou, Tabule::Vnitrni, "Kropla");
-    EXPECT_EQ(jednou.Potvrd(), kVysledekOK);
+    EXPECT_EQ(jednou.Potvrd(), IDOK);
     EXPECT_EQ(s.SDekor1.DDekor.Kod, "wyp6");
     EXPECT_EQ(s.SDekor2.DDekor.Kod, "krp4");
 }

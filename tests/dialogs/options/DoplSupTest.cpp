@@ -245,7 +245,7 @@ TEST_F(DoplSup, VerticalHandleIsHeldAboveItsLowerFixingPoint)
     EXPECT_EQ(d.Slot(0).SShape, (Tvar{m.Left + 5, m.Top + 10, 10, 60, true}));
     EXPECT_EQ(d.Slot(0).DOsa, (Tvar{m.Left + 10, m.Top + 10, 1, 60, true}));
 
-    EXPECT_EQ(d.Potvrd(), kVysledekOK);
+    EXPECT_EQ(d.Potvrd(), IDOK);
     EXPECT_TRUE(s.SMadlo);
     EXPECT_TRUE(h.Umisten);
     EXPECT_EQ(h.Zleva, 400);
@@ -274,7 +274,7 @@ TEST_F(DoplSup, OkWritesTheOfferedSlotsAndCancelNothing)
     TVDoplSup d(s, 240, 480);
     d.TahniNadRantl(0, 40, 300);
     d.Zmena(2, true, "600");
-    EXPECT_EQ(d.Potvrd(), kVysledekOK);
+    EXPECT_EQ(d.Potvrd(), IDOK);
     const std::string zmeny = Rozdily(pred, qmrtest::Snimej(s));
     EXPECT_EQ(zmeny, "SDoplnek1.Umisten: false -> true\n"
                      "SDoplnek1.Zleva: 0 -> 200\n"

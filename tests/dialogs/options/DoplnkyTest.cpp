@@ -435,7 +435,7 @@ TEST_F(DemoDoplnky, AccessoriesOnlyJobAsksForFrameCountAndThickness)
     EXPECT_FALSE(bez.Label5().Viditelny);
 
     // Confirmed: every slot as the dialog had it.
-    EXPECT_EQ(d.Potvrd(), kVysledekOK);
+    EXPECT_EQ(d.Potvrd(), IDOK);
     EXPECT_TRUE(s.DoplnkyVybrany);
     EXPECT_EQ(s.SDoplnek3.DDoplnek.Kod, "kl01");
     EXPECT_EQ(s.SDoplnek3.DDoplnek.PocetKs, 100);
@@ -452,7 +452,7 @@ TEST_F(DemoDoplnky, ConfirmationCopiesTheSlotsOnlyWhenSlotOneIsFilled)
     d.MontazExit(1, true);
     const TODoplnek a = d.SelDoplnek(0), b = d.SelDoplnek(1), c = d.SelDoplnek(2), e = d.SelDoplnek(3);
     const Snimek pred = Snimej(s);
-    EXPECT_EQ(d.Potvrd(), kVysledekOK);
+    EXPECT_EQ(d.Potvrd(), IDOK);
     EXPECT_TRUE(s.DoplnkyVybrany);
     const Snimek po = Snimej(s);
     // Exactly the slots and the flag changed.
@@ -480,7 +480,7 @@ TEST_F(DemoDoplnky, ConfirmationCopiesTheSlotsOnlyWhenSlotOneIsFilled)
     TVDoplnky nic(prazdna, m, obrazky);
     zaskrtni(nic, kKolatka);
     zaskrtni(nic, kKolatka, false);
-    EXPECT_EQ(nic.Potvrd(), kVysledekOK);
+    EXPECT_EQ(nic.Potvrd(), IDOK);
     EXPECT_EQ(Rozdily(predPrazdnou, Snimej(prazdna)), "");
 }
 

@@ -183,7 +183,7 @@ TEST_F(DemoMrizky, ConfirmingStoresTheWidthChosenWithItsPrice)
         TVMrizky d(s, obrazky);
         vyber(d, p.nazev);
         d.VyberSirku(p.index);
-        EXPECT_EQ(d.Potvrd(), kVysledekOK);
+        EXPECT_EQ(d.Potvrd(), IDOK);
         EXPECT_TRUE(s.MrizkaVybrana);
         EXPECT_EQ(s.SMrizka.DMrizka.Nazev, p.nazev);
         EXPECT_EQ(s.SMrizka.DMrizka.SSirka, p.sirka);
@@ -194,7 +194,7 @@ TEST_F(DemoMrizky, ConfirmingStoresTheWidthChosenWithItsPrice)
 
     // OK with nothing chosen stores nothing.
     const qmrtest::Snimek pred = qmrtest::SnimejSkla(s);
-    EXPECT_EQ(TVMrizky(s, obrazky).Potvrd(), kVysledekOK);
+    EXPECT_EQ(TVMrizky(s, obrazky).Potvrd(), IDOK);
     EXPECT_EQ(qmrtest::Rozdily(pred, qmrtest::SnimejSkla(s)), "");
 }
 

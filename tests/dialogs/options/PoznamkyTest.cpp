@@ -79,7 +79,7 @@ TEST(Poznamky, OpensWithTheNotesAndStoresEveryLineOnOk)
     EXPECT_EQ(m.last().text, "Maksymalnie 10 wierszy");
     EXPECT_EQ(d.Text(), dlouhy) << "the text stays as typed";
 
-    EXPECT_EQ(d.Potvrd(), kVysledekOK);
+    EXPECT_EQ(d.Potvrd(), IDOK);
     ASSERT_EQ(s.SPoznamky.size(), 12u);
     EXPECT_EQ(s.SPoznamky.front(), "Wiersz 1");
     EXPECT_EQ(s.SPoznamky.back(), "Wiersz 12");

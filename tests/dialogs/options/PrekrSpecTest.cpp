@@ -201,7 +201,7 @@ TEST(PrekrSpecTest, FieldsBehaveAsSpinFields)
     // OK stores what leaving the fields would leave in them.
     d.Napis(PoleSpec::PPD, "3");
     d.Napis(PoleSpec::Sirka, "99");
-    EXPECT_EQ(d.Potvrd(), kVysledekOK);
+    EXPECT_EQ(d.Potvrd(), IDOK);
     EXPECT_EQ(s.PVD, 10);
     EXPECT_EQ(s.SSirka, 300);
     EXPECT_EQ(s.PVH, 10);
@@ -310,7 +310,7 @@ TEST(PrekrSpecTest, ThicknessListAndWhatOKWrites)
             d.VyberZesil(p.vyber);
         d.Napis(PoleSpec::Sirka, "850");
         d.Napis(PoleSpec::Vyska, "1950");
-        EXPECT_EQ(d.Potvrd(), kVysledekOK);
+        EXPECT_EQ(d.Potvrd(), IDOK);
         EXPECT_TRUE(s.RozmerVybran);
         EXPECT_TRUE(s.PrekryvVybran);
         EXPECT_EQ(s.SSirka, 850);
@@ -417,7 +417,7 @@ TEST(Prekr2specTest, WidthPassRowsStartValuesAndWhatOKWrites)
     d.Krok(PoleSpec::Tloustka, 23); // steps of 1 mm
     EXPECT_EQ(d.Pole(PoleSpec::Tloustka).Text, "68");
     d.Napis(PoleSpec::PPD, "70");
-    EXPECT_EQ(d.Potvrd(), kVysledekOK);
+    EXPECT_EQ(d.Potvrd(), IDOK);
     EXPECT_TRUE(s.RozmerVybran);
     EXPECT_TRUE(s.PrekryvVybran);
     EXPECT_EQ(s.SSirka, 900);
@@ -474,7 +474,7 @@ TEST(Prekr2specTest, HeightPassStartsFromTheInnerSideConfirmedOnly)
         d.Napis(PoleSpec::PPH, "120");
         d.Napis(PoleSpec::PPD, "130");
         d.Napis(PoleSpec::Tloustka, "50"); // hidden, not stored
-        EXPECT_EQ(d.Potvrd(), kVysledekOK);
+        EXPECT_EQ(d.Potvrd(), IDOK);
         EXPECT_EQ(s.SVyska, 1900);
         EXPECT_EQ(s.PVH, 100);
         EXPECT_EQ(s.PVD, 110);

@@ -189,7 +189,7 @@ TEST(PrekryvTest, OverallLimitsOfTheOverlays)
         EXPECT_EQ(d.PrekryvMm(StranaPrekryvu::Prava), p.ppp);
         EXPECT_EQ(d.PrekryvMm(StranaPrekryvu::Horni), p.pph);
         EXPECT_EQ(d.PrekryvMm(StranaPrekryvu::Dolni), p.ppd);
-        EXPECT_EQ(d.Potvrd(), kVysledekOK);
+        EXPECT_EQ(d.Potvrd(), IDOK);
         EXPECT_TRUE(s.PrekryvVybran);
         EXPECT_EQ(s.PVL, p.okL);
         EXPECT_EQ(s.PVP, p.okP);
@@ -246,7 +246,7 @@ TEST(PrekryvTest, FieldsOKAndCancel)
     d.Napis(Kotva::D1, "");
     d.Opust(Kotva::D1);
     EXPECT_EQ(d.Pole(Kotva::D1).Text, "90"); // no number reads as the minimum
-    EXPECT_EQ(d.Potvrd(), kVysledekOK);
+    EXPECT_EQ(d.Potvrd(), IDOK);
     EXPECT_EQ(Ulozene(s), (std::vector<int>{300, 850, 90, 850, 150, 800, 1200, 1910, 150, 910, 1200, 1850}));
     EXPECT_EQ(s.PVL, 50);
     EXPECT_EQ(s.PVP, 60);

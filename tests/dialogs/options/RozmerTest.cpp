@@ -229,7 +229,7 @@ TEST(RozmerTest, FixedDimensionsDisableTheFieldsAndOKStoresTheLoadedValues)
     EXPECT_FALSE(d.Vyska().Povoleny);
     d.Aktivace();
     d.KrokSirky(-1); // a disabled field does not step
-    EXPECT_EQ(d.Potvrd(), kVysledekOK);
+    EXPECT_EQ(d.Potvrd(), IDOK);
     EXPECT_EQ(s.SSirka, 900);
     EXPECT_EQ(s.SVyska, 1900);
     EXPECT_TRUE(s.RozmerVybran);
@@ -410,7 +410,7 @@ TEST(RozmerTest, OKWritesDimensionsAndThickening)
             d.CheckBoxZClick();
         if (p.radek >= 0)
             d.VyberZesil(p.radek);
-        EXPECT_EQ(d.Potvrd(), kVysledekOK);
+        EXPECT_EQ(d.Potvrd(), IDOK);
         EXPECT_TRUE(s.RozmerVybran);
         EXPECT_EQ(s.SSirka, 720);
         EXPECT_EQ(s.SVyska, 1850);

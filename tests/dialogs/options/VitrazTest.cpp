@@ -147,7 +147,7 @@ TEST_F(DemoVitraze, ConfirmingStoresTheItemAndDropsTheGlass)
     s.DekoryVybrany = true;
     TVVitraz d(s, obrazky);
     vyber(d, "Piaskowane z dekorem Liście");
-    EXPECT_EQ(d.Potvrd(), kVysledekOK);
+    EXPECT_EQ(d.Potvrd(), IDOK);
     EXPECT_TRUE(s.VitrazVybrana);
     EXPECT_FALSE(s.DekoryVybrany) << "the panes must be chosen again";
     EXPECT_EQ(s.SVitraz.DVitraz.Polozka, 0);
@@ -159,7 +159,7 @@ TEST_F(DemoVitraze, ConfirmingStoresTheItemAndDropsTheGlass)
     s.DekoryVybrany = true;
     const qmrtest::Snimek pred = qmrtest::SnimejSkla(s);
     TVVitraz prazdny(s, obrazky);
-    EXPECT_EQ(prazdny.Potvrd(), kVysledekOK);
+    EXPECT_EQ(prazdny.Potvrd(), IDOK);
     EXPECT_EQ(qmrtest::Rozdily(pred, qmrtest::SnimejSkla(s)), "");
 }
 

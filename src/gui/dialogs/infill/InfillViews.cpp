@@ -31,7 +31,7 @@ namespace {
 QPushButton *ZrusitTlacitko(QDialog *d, const char *text)
 {
     auto *b = new QPushButton(QStr(text), d);
-    QObject::connect(b, &QPushButton::clicked, d, [d] { d->done(kVysledekZrusit); });
+    QObject::connect(b, &QPushButton::clicked, d, [d] { d->done(IDCANCEL); });
     return b;
 }
 

@@ -28,7 +28,7 @@ QtDialogRunner::QtDialogRunner(QWidget *parent, std::function<int()> doplnky)
 
 int QtDialogRunner::RunTyp(TVTyp &typ) { return Ukaz<TypView>(typ, parent_); }
 int QtDialogRunner::RunVypln(TVVypln &vypln) { return Ukaz<VyplnView>(vypln, parent_); }
-int QtDialogRunner::RunDoplnky() { return doplnky_ ? doplnky_() : kVysledekZrusit; }
+int QtDialogRunner::RunDoplnky() { return doplnky_ ? doplnky_() : IDCANCEL; }
 int QtDialogRunner::RunFormat(TVFormat &format) { return Ukaz<FormatView>(format, parent_); }
 int QtDialogRunner::RunOPrava(TVOPrava &prava) { return Ukaz<PravaView>(prava, parent_); }
 

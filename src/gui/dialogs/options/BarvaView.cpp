@@ -172,7 +172,7 @@ BarvaView::BarvaView(TVBarva &v, QWidget *parent) : QDialog(parent), v_(v)
     esc_ = new QPushButton(QStr(TVBarva::kEscButton), this);
     esc_->setObjectName(QStringLiteral("EscButton"));
     Umisti(esc_, r.EscButton);
-    connect(esc_, &QPushButton::clicked, this, [this] { done(kVysledekZrusit); });
+    connect(esc_, &QPushButton::clicked, this, [this] { done(IDCANCEL); });
 
     Obnov();
     qmr::Umisti(this, v.Umisteni(width(), height()));

@@ -65,7 +65,7 @@ DekoryView::DekoryView(TVDekory &v, QWidget *parent) : QDialog(parent), v_(v)
     esc_ = new QPushButton(QStr(TVDekory::kEscButton), this);
     esc_->setObjectName(QStringLiteral("EscButton"));
     Umisti(esc_, r.EscButton);
-    connect(esc_, &QPushButton::clicked, this, [this] { done(kVysledekZrusit); });
+    connect(esc_, &QPushButton::clicked, this, [this] { done(IDCANCEL); });
 
     Obnov();
     qmr::Umisti(this, v.Umisteni(width(), height()));

@@ -173,7 +173,7 @@ DoplSupView::DoplSupView(TVDoplSup &v, const QImage &obraz, const QImage &skla, 
     esc_ = new QPushButton(QStr(TVDoplSup::kEscButton), this);
     esc_->setObjectName(QStringLiteral("EscButton"));
     Umisti(esc_, r.EscButton);
-    connect(esc_, &QPushButton::clicked, this, [this] { done(kVysledekZrusit); });
+    connect(esc_, &QPushButton::clicked, this, [this] { done(IDCANCEL); });
 
     Obnov();
     qmr::Umisti(this, v.Umisteni(width(), height()));

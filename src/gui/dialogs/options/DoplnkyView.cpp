@@ -122,7 +122,7 @@ DoplnkyView::DoplnkyView(TVDoplnky &v, QWidget *parent) : QDialog(parent), v_(v)
     esc_ = new QPushButton(QStr(TVDoplnky::kEscButton), this);
     esc_->setObjectName(QStringLiteral("EscButton"));
     esc_->setGeometry(kSirka - kOkraj - kTlacitkoSirka, kTlacitkaTop, kTlacitkoSirka, kTlacitkoVyska);
-    connect(esc_, &QPushButton::clicked, this, [this] { done(kVysledekZrusit); });
+    connect(esc_, &QPushButton::clicked, this, [this] { done(IDCANCEL); });
     ok_ = new QPushButton(QStr(TVDoplnky::kOKButton), this);
     ok_->setObjectName(QStringLiteral("OKButton"));
     ok_->setDefault(true);

@@ -46,7 +46,7 @@ PoznamkyView::PoznamkyView(TVPoznamky &v, QWidget *parent) : QDialog(parent), v_
     });
     connect(esc_, &QPushButton::clicked, this, [this] {
         zavreno_ = true;
-        done(kVysledekZrusit);
+        done(IDCANCEL);
     });
 
     ZafixujVelikost(this);

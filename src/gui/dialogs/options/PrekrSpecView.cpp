@@ -146,7 +146,7 @@ PrekrSpecView::PrekrSpecView(TSpecPrekryvu &d, QWidget *parent) : QDialog(parent
         if (r != 0)
             done(r);
     });
-    connect(esc_, &QPushButton::clicked, this, [this] { done(kVysledekZrusit); });
+    connect(esc_, &QPushButton::clicked, this, [this] { done(IDCANCEL); });
 
     Obnov();
     ZafixujVelikost(this);

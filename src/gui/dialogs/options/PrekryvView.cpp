@@ -140,7 +140,7 @@ PrekryvView::PrekryvView(TVPrekryv &d, const QImage &sklo, QWidget *parent) : QD
         Obnov();
     });
     connect(ok_, &QPushButton::clicked, this, [this] { done(d_.Potvrd()); });
-    connect(esc_, &QPushButton::clicked, this, [this] { done(kVysledekZrusit); });
+    connect(esc_, &QPushButton::clicked, this, [this] { done(IDCANCEL); });
 
     Obnov();
     Umisti(this, d.Umisteni(width(), height()));

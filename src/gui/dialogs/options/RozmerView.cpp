@@ -167,7 +167,7 @@ RozmerView::RozmerView(TVRozmer &d, QWidget *parent) : QDialog(parent), d_(d)
         d_.NastavPoznamky(StdStr(poznamky_->toPlainText()));
     });
     connect(ok_, &QPushButton::clicked, this, [this] { OKClick(); });
-    connect(zrusit_, &QPushButton::clicked, this, [this] { done(kVysledekZrusit); });
+    connect(zrusit_, &QPushButton::clicked, this, [this] { done(IDCANCEL); });
 
     Obnov();
     ZafixujVelikost(this);
