@@ -1,0 +1,75 @@
+#pragma once
+// The one way the program opens a dialog: a method per dialog that shows it modally and
+// returns its modal result (IDOK confirmed, IDCANCEL cancelled, IDNO cleared where the
+// dialog has a "none" button; a command treats anything but IDCANCEL as confirmed).
+//
+// The application implements it with the Qt views, the tests with a scripted fake that
+// answers each dialog by driving the same logic class the view would. A dialog that takes
+// its logic object is one whose logic the caller sets up and reads afterwards (the start
+// flow, the infill selection's option dialogs); the others build their logic over the
+// session themselves. What happens when a dialog closes is done by whoever opened it, so
+// an implementation never writes the session beyond what the dialog's own logic does.
+namespace qmr {
+
+class TVTyp;
+class TVVypln;
+class TVFormat;
+class TVOPrava;
+class TVORam;
+class TVOMrizka;
+class TVOPaska;
+class TVODrazka;
+
+class Dialogy {
+public:
+    virtual ~Dialogy() = default;
+
+    // ---- The start flow ---------------------------------------------------------------
+    // Infill type: a button of the view calls typ.Stisk(button), which opens the next
+    // dialog through the start flow, and the view closes with what Stisk returns.
+    virtual int Typ(TVTyp &typ) = 0;
+    // Infill selection: OK calls vypln.Potvrd() and closes with its result.
+    virtual int Vypln(TVVypln &vypln) = 0;
+    // Glazing format: a picture click calls format.Klik(s) and closes with its result.
+    virtual int Format(TVFormat &format) = 0;
+    // Execution variant: a picture click calls prava.Klik(i) and closes with its result.
+    virtual int Varianta(TVOPrava &prava) = 0;
+
+    // ---- The infill selection's option dialogs (its picture click stores the type) ------
+    virtual int ORam(TVORam &dialog) = 0;       // frame type
+    virtual int OMrizka(TVOMrizka &dialog) = 0; // decorative muntin type
+    virtual int OPaska(TVOPaska &dialog) = 0;   // glued or milled strip type
+    virtual int ODrazka(TVODrazka &dialog) = 0; // groove type
+
+    // ---- The option commands of the main window ---------------------------------------
+    virtual int Barvy() = 0;      // colours
+    virtual int BarvaRamu() = 0;  // frame colour of side StranaR
+    virtual int Rozmer() = 0;     // dimensions
+    virtual int PrekrSpec() = 0;  // overlay dimensions, one-sided overlay
+    virtual int Prekr2Spec() = 0; // overlay dimensions, two-sided overlay (per side, SStrana)
+    virtual int Prekryv() = 0;    // overlay fastening
+    virtual int Vyztuz() = 0;     // reinforcement
+    virtual int Vitraz() = 0;     // stained glass: IDOK chosen, IDNO cleared
+    virtual int Dekory() = 0;     // glass panes
+    virtual int Mrizky() = 0;     // muntin: IDOK chosen, IDNO cleared
+    virtual int Doplnky() = 0;    // accessories: IDOK chosen, IDNO cleared
+    virtual int DoplSup() = 0;    // accessory placement
+    virtual int Poznamky() = 0;   // notes
+
+    // ---- The forms ------------------------------------------------------------------------
+    virtual int Objednavka() = 0; // order form
+    virtual int Nabidka() = 0;    // quote form
+
+    // ---- Settings and help (the main window's menu and the forms' menu) -----------------
+    virtual int Heslo() = 0;       // password guard (only while apHeslo)
+    virtual int CenyDef() = 0;     // price settings
+    virtual int Predvolby() = 0;   // preferences
+    virtual int Odberatel() = 0;   // customer definition
+    virtual int SeznamFirem() = 0; // customer list (while apVyberOdb)
+    virtual int Dodavatel() = 0;   // supplier definition
+    virtual int Prepocet() = 0;    // price recalculation tool
+    virtual int NastavTisk() = 0;  // printer set-up
+    virtual void Oprogramu() = 0;  // about box, modeless: one at a time
+};
+
+} // namespace qmr

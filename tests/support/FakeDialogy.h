@@ -1,0 +1,124 @@
+#pragma once
+// The dialogs of the tests: each dialog answers from its own script, in order. A step is
+// a function that plays the user in the dialog (it may drive the logic object the dialog
+// gets, or build the dialog's logic over the session as the view would) and returns the
+// modal result; a bare number is a step that only closes with it. A dialog whose script
+// has run out closes with `vychozi` (IDCANCEL unless a test changes it). Every dialog
+// shown is recorded by name, in order.
+#include "core/Messages.h"
+#include "dialogs/common/Dialogy.h"
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace qmrtest {
+
+class FakeDialogy : public qmr::Dialogy {
+public:
+    template <class... A> class Skript {
+    public:
+        using Krok = std::function<int(A &...)>;
+        Skript(FakeDialogy &d, const char *jmeno) : d_(d), jmeno_(jmeno) {}
+        // Appends a step (or a plain modal result).
+        Skript &operator<<(Krok k)
+        {
+            kroky_.push_back(std::move(k));
+            return *this;
+        }
+        Skript &operator<<(int vysledek)
+        {
+            kroky_.push_back([vysledek](A &...) { return vysledek; });
+            return *this;
+        }
+        int operator()(A &...a)
+        {
+            d_.ukazane.push_back(jmeno_);
+            if (kroky_.empty())
+                return d_.vychozi;
+            Krok k = std::move(kroky_.front());
+            kroky_.pop_front();
+            return k(a...);
+        }
+        bool Prazdny() const { return kroky_.empty(); }
+
+    private:
+        FakeDialogy &d_;
+        const char *jmeno_;
+        std::deque<Krok> kroky_;
+    };
+
+    Skript<qmr::TVTyp> typ{*this, "Typ"};
+    Skript<qmr::TVVypln> vypln{*this, "Vypln"};
+    Skript<qmr::TVFormat> format{*this, "Format"};
+    Skript<qmr::TVOPrava> varianta{*this, "Varianta"};
+    Skript<qmr::TVORam> oram{*this, "ORam"};
+    Skript<qmr::TVOMrizka> omrizka{*this, "OMrizka"};
+    Skript<qmr::TVOPaska> opaska{*this, "OPaska"};
+    Skript<qmr::TVODrazka> odrazka{*this, "ODrazka"};
+    Skript<> barvy{*this, "Barvy"};
+    Skript<> barvaRamu{*this, "BarvaRamu"};
+    Skript<> rozmer{*this, "Rozmer"};
+    Skript<> prekrSpec{*this, "PrekrSpec"};
+    Skript<> prekr2Spec{*this, "Prekr2Spec"};
+    Skript<> prekryv{*this, "Prekryv"};
+    Skript<> vyztuz{*this, "Vyztuz"};
+    Skript<> vitraz{*this, "Vitraz"};
+    Skript<> dekory{*this, "Dekory"};
+    Skript<> mrizky{*this, "Mrizky"};
+    Skript<> doplnky{*this, "Doplnky"};
+    Skript<> doplSup{*this, "DoplSup"};
+    Skript<> poznamky{*this, "Poznamky"};
+    Skript<> objednavka{*this, "Objednavka"};
+    Skript<> nabidka{*this, "Nabidka"};
+    Skript<> heslo{*this, "Heslo"};
+    Skript<> cenyDef{*this, "CenyDef"};
+    Skript<> predvolby{*this, "Predvolby"};
+    Skript<> odberatel{*this, "Odberatel"};
+    Skript<> seznamFirem{*this, "SeznamFirem"};
+    Skript<> dodavatel{*this, "Dodavatel"};
+    Skript<> prepocet{*this, "Prepocet"};
+    Skript<> nastavTisk{*this, "NastavTisk"};
+
+    // The answer of a dialog without a step left.
+    int vychozi = qmr::IDCANCEL;
+    // The names of the dialogs shown, in order ("Oprogramu" included).
+    std::vector<std::string> ukazane;
+
+    int Typ(qmr::TVTyp &x) override { return typ(x); }
+    int Vypln(qmr::TVVypln &x) override { return vypln(x); }
+    int Format(qmr::TVFormat &x) override { return format(x); }
+    int Varianta(qmr::TVOPrava &x) override { return varianta(x); }
+    int ORam(qmr::TVORam &x) override { return oram(x); }
+    int OMrizka(qmr::TVOMrizka &x) override { return omrizka(x); }
+    int OPaska(qmr::TVOPaska &x) override { return opaska(x); }
+    int ODrazka(qmr::TVODrazka &x) override { return odrazka(x); }
+    int Barvy() override { return barvy(); }
+    int BarvaRamu() override { return barvaRamu(); }
+    int Rozmer() override { return rozmer(); }
+    int PrekrSpec() override { return prekrSpec(); }
+    int Prekr2Spec() override { return prekr2Spec(); }
+    int Prekryv() override { return prekryv(); }
+    int Vyztuz() override { return vyztuz(); }
+    int Vitraz() override { return vitraz(); }
+    int Dekory() override { return dekory(); }
+    int Mrizky() override { return mrizky(); }
+    int Doplnky() override { return doplnky(); }
+    int DoplSup() override { return doplSup(); }
+    int Poznamky() override { return poznamky(); }
+    int Objednavka() override { return objednavka(); }
+    int Nabidka() override { return nabidka(); }
+    int Heslo() override { return heslo(); }
+    int CenyDef() override { return cenyDef(); }
+    int Predvolby() override { return predvolby(); }
+    int Odberatel() override { return odberatel(); }
+    int SeznamFirem() override { return seznamFirem(); }
+    int Dodavatel() override { return dodavatel(); }
+    int Prepocet() override { return prepocet(); }
+    int NastavTisk() override { return nastavTisk(); }
+    void Oprogramu() override { ukazane.push_back("Oprogramu"); }
+};
+
+} // namespace qmrtest
