@@ -94,7 +94,7 @@ std::string Castka2(const std::optional<Currency> &c) { return c ? cli::Amount2(
 std::string TextDoplnku(const Session &s)
 {
     std::string t;
-    for (const TODoplnek *slot : {&s.SDoplnek1, &s.SDoplnek2, &s.SDoplnek3, &s.SDoplnek4}) {
+    for (const TODoplnek *slot : SlotyDoplnku(s)) {
         const TDDoplnek &d = slot->DDoplnek;
         if (d.Polozka < 0 || Empty(d.Kod))
             continue;

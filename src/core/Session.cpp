@@ -97,10 +97,8 @@ void ZrusVse(Session &s)
     s.RBarva1.RBarva.ObjDni = 0;
     s.RBarva2.RBarva.ObjDni = 0;
     s.VidimPomRys = false;
-    s.SDoplnek1.DDoplnek.Namontovat = false;
-    s.SDoplnek2.DDoplnek.Namontovat = false;
-    s.SDoplnek3.DDoplnek.Namontovat = false;
-    s.SDoplnek4.DDoplnek.Namontovat = false;
+    for (TODoplnek *d : SlotyDoplnku(s))
+        d->DDoplnek.Namontovat = false;
     s.SPoznamky.clear();
     s.apEdited = false;
     VynulujCary(s, s.SZetkova);

@@ -181,7 +181,8 @@ void doplnky(const Session &s, Formular f, RadkyZakazky &r)
 {
     if (!s.DoplnkyVybrany && s.SOMrizka <= 0)
         return;
-    const TDDoplnek &prvni = s.SDoplnek1.DDoplnek;
+    const auto sloty = SlotyDoplnku(s);
+    const TDDoplnek &prvni = sloty[0]->DDoplnek;
     if (prvni.Polozka < 0) {
         r.Pridej(S(kLabDoplnky), "");
     } else {
@@ -190,8 +191,8 @@ void doplnky(const Session &s, Formular f, RadkyZakazky &r)
     }
     if (f == Formular::Objed && !s.DoplnkyVybrany)
         return;
-    for (const TODoplnek *slot : {&s.SDoplnek2, &s.SDoplnek3, &s.SDoplnek4}) {
-        const TDDoplnek &d = slot->DDoplnek;
+    for (std::size_t i = 1; i < sloty.size(); ++i) {
+        const TDDoplnek &d = sloty[i]->DDoplnek;
         if (d.Polozka < 0)
             continue;
         r.Pridej("", textDoplnku(s, d));

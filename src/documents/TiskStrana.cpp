@@ -233,10 +233,9 @@ void PridejMiniaturu(StranaTisku &strana, const Session &s, double X, double Y,
     // Accessory marks: an "x" at the fixing point of a mounted, placed accessory; a
     // vertical handle gets a second one lower down and a dotted bar between them.
     if (s.DoplnkyVybrany) {
-        const std::array<const TDDoplnek *, 4> sloty{&s.SDoplnek1.DDoplnek, &s.SDoplnek2.DDoplnek,
-                                                     &s.SDoplnek3.DDoplnek, &s.SDoplnek4.DDoplnek};
-        for (int i = 0; i < 4; ++i) {
-            const TDDoplnek &d = *sloty[i];
+        const auto sloty = SlotyDoplnku(s);
+        for (std::size_t i = 0; i < sloty.size(); ++i) {
+            const TDDoplnek &d = sloty[i]->DDoplnek;
             if (d.Polozka < 0 || !d.Namontovat || !d.Umisten)
                 continue;
             const std::string n = std::to_string(i + 1);

@@ -25,7 +25,7 @@ std::vector<NeznamaPolozka> NeznamePolozky(const Session &s)
         zkus("szkło", d->DDekor.Kod, d->DDekor.Nazev);
     zkus("witraż", s.SVitraz.DVitraz.Kod, s.SVitraz.DVitraz.Nazev);
     zkus("kratka", s.SMrizka.DMrizka.Kod, s.SMrizka.DMrizka.Nazev);
-    for (const TODoplnek *d : {&s.SDoplnek1, &s.SDoplnek2, &s.SDoplnek3, &s.SDoplnek4})
+    for (const TODoplnek *d : SlotyDoplnku(s))
         if (d->DDoplnek.Polozka >= 0)
             zkus("akcesorium", d->DDoplnek.Kod, d->DDoplnek.Nazev);
     return out;

@@ -14,6 +14,7 @@
 #include "core/TSifraSoubor.h"
 #include "jobfiles/NedavneSoubory.h"
 #include "jobfiles/UlozeneCeny.h"
+#include "partners/KlicePartneru.h"
 #include "partners/UJejichDef.h"
 #include "partners/UZakazdef.h"
 
@@ -23,6 +24,7 @@
 #include <fstream>
 #include <sstream>
 #include <system_error>
+#include <utility>
 
 namespace qmr {
 
@@ -55,11 +57,6 @@ constexpr int kMaxZesil = 99;    // thickness increase, mm
 constexpr int kMaxTloustka = 999; // sash thickness, mm
 constexpr int kMaxPozic = 99;
 
-std::array<TDDoplnek *, 4> Sloty(Session &s)
-{
-    return {&s.SDoplnek1.DDoplnek, &s.SDoplnek2.DDoplnek, &s.SDoplnek3.DDoplnek,
-            &s.SDoplnek4.DDoplnek};
-}
 
 std::string Cislo(int n) { return std::to_string(n); }
 
@@ -130,20 +127,275 @@ double Datum(const std::string &Text, const Clock &Hodiny)
     }
 }
 
-// ---- Writer ------------------------------------------------------------------------
+// ---- The keys of [Vypln] --------------------------------------------------------------
+//
+// KliceVyplne and KliceDoplnku list the keys of a panel once, in file order, each with the
+// session member it holds and the rule it is read by. The writer (Zapisovac) and the reader
+// (Nacitac) both walk them, so a key is always written and read alike. Kdyz(Zapis, Cteni)
+// names the condition of a group for each side: the writer leaves out what the panel does
+// not use, the reader takes what the file has (its conditions see the values read before).
+
+// How a number is read: the default for a missing key, then the value brought into lo..hi
+// (Omezeny) or, outside lo..hi, replaced by jinak (Vyber).
+struct Rozsah {
+    int def, lo, hi, jinak;
+    bool vyber;
+};
+constexpr Rozsah Omezeny(int def, int lo, int hi) { return {def, lo, hi, 0, false}; }
+constexpr Rozsah Vyber(int def, int lo, int hi, int jinak) { return {def, lo, hi, jinak, true}; }
+constexpr Rozsah Varianta(int max) { return Vyber(0, 0, max, 0); } // an unknown variant is none
+constexpr Rozsah kRozmer = Omezeny(0, -kMaxRozmer, kMaxRozmer);
+
+// How a text is read: the default for a missing key and the characters kept (0: all).
+struct Text {
+    const char *def;
+    std::size_t delka;
+};
+constexpr Text kCely{"", 0};
 
 class Zapisovac {
 public:
     Zapisovac(TSifraSoubor &f, const char *sekce) : f_(f), sekce_(sekce) {}
-    void S(const std::string &k, const std::string &v) { f_.WriteString(sekce_, k, v); }
-    void I(const std::string &k, int v) { f_.WriteInteger(sekce_, k, v); }
-    void N(const std::string &k, int v) { f_.WriteNula(sekce_, k, v); }
+    static bool Kdyz(bool Zapis, bool /*Cteni*/) { return Zapis; }
+    static bool Kdyz(bool Obe) { return Obe; }
+
+    void S(const std::string &k, const std::string &v, Text = kCely) { f_.WriteString(sekce_, k, v); }
+    void I(const std::string &k, int v, Rozsah = {}) { f_.WriteInteger(sekce_, k, v); }
+    void N(const std::string &k, int v, Rozsah = {}) { f_.WriteNula(sekce_, k, v); }
     void B(const std::string &k, bool v) { f_.WriteBool(sekce_, k, v); }
+    // A key that holds another value than its member (a constant, a combination).
+    void S(const std::string &k, const std::string &, Text, const std::string &v) { S(k, v); }
+    void N(const std::string &k, int, Rozsah, int v) { N(k, v); }
+    void B(const std::string &k, bool, bool v) { B(k, v); }
+    // Keys only written: names and flags the reader takes from the catalogue, or reads elsewhere.
+    void ZapisS(const std::string &k, const std::string &v) { S(k, v); }
+    void ZapisN(const std::string &k, int v) { N(k, v); }
+    void ZapisB(const std::string &k, bool v) { B(k, v); }
 
 private:
     TSifraSoubor &f_;
     const char *sekce_;
 };
+
+class Ctenar {
+public:
+    Ctenar(const IniFile &f, const char *sekce) : f_(f), sekce_(sekce) {}
+    std::string S(const std::string &k, const std::string &def = "") const
+    {
+        return f_.ReadString(sekce_, k, def);
+    }
+    int I(const std::string &k, int def) const { return f_.ReadInteger(sekce_, k, def); }
+    bool B(const std::string &k) const { return f_.ReadBool(sekce_, k, false); }
+
+private:
+    const IniFile &f_;
+    const char *sekce_;
+};
+
+class Nacitac {
+public:
+    explicit Nacitac(const Ctenar &v) : v_(v) {}
+    static bool Kdyz(bool /*Zapis*/, bool Cteni) { return Cteni; }
+    static bool Kdyz(bool Obe) { return Obe; }
+
+    void S(const std::string &k, std::string &v, Text t = kCely) const
+    {
+        v = t.delka ? ShortString(v_.S(k, t.def), t.delka) : v_.S(k, t.def);
+    }
+    void I(const std::string &k, int &v, Rozsah r) const
+    {
+        const int x = v_.I(k, r.def);
+        v = r.vyber ? Volba(x, r.lo, r.hi, r.jinak) : Omez(x, r.lo, r.hi);
+    }
+    void N(const std::string &k, int &v, Rozsah r) const { I(k, v, r); }
+    void B(const std::string &k, bool &v) const { v = v_.B(k); }
+    void S(const std::string &k, std::string &v, Text t, const std::string &) const { S(k, v, t); }
+    void N(const std::string &k, int &v, Rozsah r, int) const { N(k, v, r); }
+    void B(const std::string &k, bool &v, bool) const { B(k, v); }
+    void ZapisS(const std::string &, const std::string &) const {}
+    void ZapisN(const std::string &, int) const {}
+    void ZapisB(const std::string &, bool) const {}
+
+private:
+    const Ctenar &v_;
+};
+
+// The overlay's sides and dimension lines, and those of the second overlay.
+using KlicRozmeru = std::pair<const char *, int Session::*>;
+constexpr std::array<KlicRozmeru, 16> kPrekryv{{
+    {"PVL", &Session::PVL},     {"PVP", &Session::PVP},     {"PVH", &Session::PVH},
+    {"PVD", &Session::PVD},     {"KotH1", &Session::KotH1}, {"KotH2", &Session::KotH2},
+    {"KotD1", &Session::KotD1}, {"KotD2", &Session::KotD2}, {"KotL1", &Session::KotL1},
+    {"KotL2", &Session::KotL2}, {"KotL3", &Session::KotL3}, {"KotL4", &Session::KotL4},
+    {"KotP1", &Session::KotP1}, {"KotP2", &Session::KotP2}, {"KotP3", &Session::KotP3},
+    {"KotP4", &Session::KotP4},
+}};
+constexpr std::array<KlicRozmeru, 4> kPrekryv2{{
+    {"PVL2", &Session::PVL2}, {"PVP2", &Session::PVP2}, {"PVH2", &Session::PVH2}, {"PVD2", &Session::PVD2},
+}};
+
+// The panel choices of [Vypln]. S is const Session for the writer, Session for the reader.
+template <class P, class S>
+void KliceVyplne(P &p, S &s)
+{
+    p.ZapisS("TXVypln", s.SJmenoV);
+    p.ZapisS("Kod", s.SVypln.DVypln.Kod); // read before the panel, for every job type
+    p.ZapisS("Typ", s.SVypln.DVypln.Nazev);
+    p.B("Hlinik", s.SHlinik);
+    p.B("Dyha", s.SDyha);
+    p.B("Hlinik2", s.SHlinik2);
+    p.B("Dyha2", s.SDyha2);
+    p.B("Glas", s.SGlas);
+    p.B("HPL1", s.SHPL1);
+    p.B("HPL2", s.SHPL2);
+    p.B("Excentr", s.SExcentr);
+    p.B("AsymH", s.SAsymH);
+    p.I("PomerH", s.SPomerH, Omezeny(100, 0, kMaxRozmer));
+    p.B("AsymP", s.SAsymp);
+    p.I("PomerP", s.SPomerP, Omezeny(100, 0, kMaxRozmer));
+    // The single-glazing and fixed-format flags come from the catalogue on reading.
+    p.B("JednoZask", s.SJednoZask, false);
+    p.S("FixFormat", s.SFixFormat, Text{"", kFixFormatLen}, "");
+    p.B("Prava", s.SPrava);
+    p.B("Zesilena", s.Zesilena);
+    p.B("Dvojbarva", s.SDvojbarva);
+    p.I("Pozic", s.SPozic, Omezeny(1, 0, kMaxPozic));
+    p.B("Zetkova", s.SZetkova);
+    p.B("Enkova", s.SEnkova);
+    p.B("Rameckova", s.SRameckova);
+    p.B("Pulpanel", s.SPulpanel);
+    p.B("AkcniV", s.SAkcni, false);
+    p.N("Sirka", s.SSirka, kRozmer);
+    p.N("Vyska", s.SVyska, kRozmer);
+    p.ZapisN("Tloustka", s.CTloustka);
+    if (p.Kdyz(s.Zesilena || s.STrojsklo, s.Zesilena)) {
+        p.I("SZesil", s.SZesil, Omezeny(12, 0, kMaxZesil));
+        p.B("Trojsklo", s.STrojsklo);
+    }
+    if (p.Kdyz(s.SPosunOs, true)) {
+        p.B("PosunOs", s.SPosunOs);
+        if (p.Kdyz(true, s.SPosunOs)) {
+            p.N("HPosun", s.SHPosun, kRozmer);
+            p.N("VPosun", s.SVPosun, kRozmer);
+        }
+    }
+    p.B("Prekryvna", s.SPrekryvna);
+    if (p.Kdyz(s.SPrekryvna)) {
+        p.N("SPrekryv", s.SPrekryv, Vyber(1, 1, 2, 1));
+        for (const auto &[k, clen] : kPrekryv)
+            p.N(k, s.*clen, kRozmer);
+        if (p.Kdyz(s.SPrekryv == 2)) {
+            for (const auto &[k, clen] : kPrekryv2)
+                p.N(k, s.*clen, kRozmer);
+            p.N("STloustka", s.STloustka, Omezeny(65, 0, kMaxTloustka));
+        }
+    }
+    p.B("Zmenseny", s.ZmensenyVyrez);
+    p.N("Format", s.SFormat, Vyber(0, 1, 2, -1));
+    p.N("Zaskleni", s.SZaskleni, Vyber(0, 0, 6, -1));
+    // What the type allows; the infill catalogue has the last word when the type is found.
+    p.I("MuzeRamecek", s.MuzeRamecek, Vyber(0, 0, 2, 0));
+    p.I("MuzeOMrizku", s.MuzeOMrizku, Vyber(0, 0, 3, 0));
+    p.I("MuzeOPasku", s.MuzeOPasku, Vyber(0, 0, 2, 0));
+    p.I("MuzeODrazku", s.MuzeODrazku, Vyber(0, 0, 2, 0));
+    // Variants of frames, muntins, strips and grooves.
+    if (p.Kdyz(s.MuzeRamecek > 0, true)) {
+        p.N("Ramecek1", s.SRamecek1, Varianta(2));
+        p.N("Ramecek2", s.SRamecek2, Varianta(2));
+    }
+    if (p.Kdyz(s.MuzeOMrizku > 0, true))
+        p.N("OMrizka", s.SOMrizka, Varianta(3));
+    if (p.Kdyz(s.MuzeOPasku > 0 || s.MuzeOPDr > 0, true)) {
+        p.N("Paska1", s.SOPaska1, Varianta(2), std::max(s.SOPaska1, s.SODr1));
+        if (p.Kdyz(s.SODr1 > 0, true))
+            p.N("FrPaska1", s.SODr1, Varianta(2));
+        p.N("Paska2", s.SOPaska2, Varianta(2), std::max(s.SOPaska2, s.SODr2));
+        if (p.Kdyz(s.SODr2 > 0, true))
+            p.N("FrPaska2", s.SODr2, Varianta(2));
+    }
+    if (p.Kdyz(s.MuzeODrazku > 0, true)) {
+        p.N("Drazka1", s.SODrazka1, Varianta(2));
+        p.N("Drazka2", s.SODrazka2, Varianta(2));
+    }
+    // Frame colours.
+    const auto ram = [&](const std::string &n, auto &r) {
+        p.S("RBarva" + n, r.Kod);
+        p.ZapisB("Ram" + n + "HPL", r.JenomHPL);
+        p.B("RAK" + n, r.Hlinik);
+        p.B("Nerez" + n, r.AK);
+    };
+    if (p.Kdyz(s.SKamen1 || s.SRamecek1 > 0 || s.SOPaska1 > 0 || s.SODr1 > 0, true))
+        ram("1", s.RBarva1.RBarva);
+    if (p.Kdyz(s.SKamen2 || s.SRamecek2 > 0 || s.SOPaska2 > 0 || s.SODr2 > 0, true))
+        ram("2", s.RBarva2.RBarva);
+    // Colours; a missing RAL number reads as "0000".
+    const auto barva = [&](const std::string &n, auto &b) {
+        p.S("Barva" + n, b.Kod);
+        p.ZapisB("Barva" + n + "HPL", b.JenomHPL);
+        p.S("Ral" + n, b.Cislo, Text{"0000", 4});
+    };
+    if (p.Kdyz(s.BarvyVybrany, true)) {
+        barva("1", s.SBarva1.DBarva);
+        if (p.Kdyz(s.SDvojbarva, true))
+            barva("12", s.SBarva12.DBarva);
+        barva("2", s.SBarva2.DBarva);
+    }
+    p.N("Vyztuz", s.SVyztuz, Vyber(0, 1, 7, -1));
+    if (p.Kdyz(s.VitrazVybrana, true)) {
+        p.N("VitrPis", s.SVitraz.DVitraz.VitrPis, Vyber(0, 0, 4, 0));
+        p.S("VitrazPisek", s.SVitraz.DVitraz.Kod);
+    }
+    // Glasses; triple and quadruple glazing follow from the panel on reading.
+    if (p.Kdyz(s.DekoryVybrany, true)) {
+        p.S("Sklo1", s.SDekor1.DDekor.Kod);
+        p.S("Sklo2", s.SDekor2.DDekor.Kod);
+        if (p.Kdyz(s.STrojsklo || s.SPrekryv == 2, true)) {
+            p.ZapisB("Trojsklo", true);
+            p.S("SkloP", s.SDekorP.DDekor.Kod);
+            if (p.Kdyz(s.SCtyrsklo, true)) {
+                p.ZapisB("Ctyrsklo", true);
+                p.S("SkloP2", s.SDekor4.DDekor.Kod);
+            }
+        }
+    }
+    if (p.Kdyz(s.MrizkaVybrana, true)) {
+        p.S("Mrizka", s.SMrizka.DMrizka.Kod);
+        p.N("MSirka", s.SMrizka.DMrizka.SSirka, kRozmer);
+    }
+}
+
+// The keys of accessory slot c ("1" to "4") in [Vypln]. D is const TDDoplnek for the
+// writer, TDDoplnek for the reader; an empty slot has none but (when read) its code.
+template <class P, class S, class D>
+void KliceDoplnku(P &p, S &s, D &d, const std::string &c)
+{
+    if (!p.Kdyz(d.Polozka >= 0, true))
+        return;
+    p.S("Doplnek" + c, d.Kod);
+    if (!p.Kdyz(true, !Empty(d.Kod)))
+        return;
+    p.I("DPocet" + c, d.PocetKs, Omezeny(1, 0, kMaxPocet));
+    p.B("Montaz" + c, d.Namontovat);
+    if (p.Kdyz(true, d.Namontovat))
+        p.B("Misto" + c, d.Umisten);
+    p.I("DTloustka" + c, d.Tloustka, kRozmer);
+    // The spacer colour is stored together with the spacer: without it none was chosen
+    // (a missing BarvaDR beside it is white, the value the writer leaves out).
+    if (p.Kdyz(d.MaDistanci && s.SZesil < 20 && s.SPrekryv < 2 && d.SBarvaDR >= 0, true)) {
+        p.B("DistanceD" + c, d.MaDistanci);
+        if (p.Kdyz(true, d.MaDistanci))
+            p.I("BarvaDR" + c, d.SBarvaDR, Vyber(0, 0, 1, -1));
+    }
+    p.B("NettoD" + c, d.CenaNetto);
+    p.B("VMDL" + c, d.MadloVert);
+    p.I("VVZD" + c, d.VzdVert, kRozmer);
+    if (p.Kdyz(d.Umisten)) {
+        p.I("Zleva" + c, d.Zleva, kRozmer);
+        p.I("Zdola" + c, d.Zdola, kRozmer);
+    }
+}
+
+// ---- Writer ------------------------------------------------------------------------
 
 void ZapisObjednavku(TSifraSoubor &f, const Session &s, const std::string &Vystaveni,
                      const std::string &Dodani)
@@ -163,191 +415,22 @@ void ZapisObjednavku(TSifraSoubor &f, const Session &s, const std::string &Vysta
 void ZapisFirmu(TSifraSoubor &f, const TFirmaData &d)
 {
     Zapisovac z(f, kFirma);
-    z.S("Kod", d.Kod);
-    z.S("Nazev1", d.Nazev1);
-    z.S("Nazev2", d.Nazev2);
-    z.S("Ulice", d.Ulice);
-    z.S("PSC", d.PSC);
-    z.S("Obec", d.Obec);
-    z.S("Osoba", d.Osoba);
-    z.S("ICO", d.ICO);
-    z.S("DIC", d.DIC);
-    z.S("Telefon", d.Telefon);
-    z.S("Fax", d.Fax);
-    z.S("Mail", d.Mail);
-    z.S("DUlice", d.DUlice);
-    z.S("DPSC", d.DPSC);
-    z.S("DObec", d.DObec);
-    z.S("PracDoba", d.PracDoba);
+    for (const PoleFirmy p : kFirmaVZakazce)
+        z.S(KlicFirmy(p).klic, d.*KlicFirmy(p).clen);
 }
 
 void ZapisVypln(TSifraSoubor &f, const Session &s)
 {
     Zapisovac z(f, kVypln);
-    z.S("TXVypln", s.SJmenoV);
-    z.S("Kod", s.SVypln.DVypln.Kod);
-    z.S("Typ", s.SVypln.DVypln.Nazev);
-    z.B("Hlinik", s.SHlinik);
-    z.B("Dyha", s.SDyha);
-    z.B("Hlinik2", s.SHlinik2);
-    z.B("Dyha2", s.SDyha2);
-    z.B("Glas", s.SGlas);
-    z.B("HPL1", s.SHPL1);
-    z.B("HPL2", s.SHPL2);
-    z.B("Excentr", s.SExcentr);
-    z.B("AsymH", s.SAsymH);
-    z.I("PomerH", s.SPomerH);
-    z.B("AsymP", s.SAsymp);
-    z.I("PomerP", s.SPomerP);
-    // The single-glazing and fixed-format flags come from the catalogue on reading.
-    z.B("JednoZask", false);
-    z.S("FixFormat", "");
-    z.B("Prava", s.SPrava);
-    z.B("Zesilena", s.Zesilena);
-    z.B("Dvojbarva", s.SDvojbarva);
-    z.I("Pozic", s.SPozic);
-    z.B("Zetkova", s.SZetkova);
-    z.B("Enkova", s.SEnkova);
-    z.B("Rameckova", s.SRameckova);
-    z.B("Pulpanel", s.SPulpanel);
-    z.B("AkcniV", false);
-    z.N("Sirka", s.SSirka);
-    z.N("Vyska", s.SVyska);
-    z.N("Tloustka", s.CTloustka);
-    if (s.Zesilena || s.STrojsklo) {
-        z.I("SZesil", s.SZesil);
-        z.B("Trojsklo", s.STrojsklo);
-    }
-    if (s.SPosunOs) {
-        z.B("PosunOs", true);
-        z.N("HPosun", s.SHPosun);
-        z.N("VPosun", s.SVPosun);
-    }
-    z.B("Prekryvna", s.SPrekryvna);
-    if (s.SPrekryvna) {
-        z.N("SPrekryv", s.SPrekryv);
-        z.N("PVL", s.PVL);
-        z.N("PVP", s.PVP);
-        z.N("PVH", s.PVH);
-        z.N("PVD", s.PVD);
-        z.N("KotH1", s.KotH1);
-        z.N("KotH2", s.KotH2);
-        z.N("KotD1", s.KotD1);
-        z.N("KotD2", s.KotD2);
-        z.N("KotL1", s.KotL1);
-        z.N("KotL2", s.KotL2);
-        z.N("KotL3", s.KotL3);
-        z.N("KotL4", s.KotL4);
-        z.N("KotP1", s.KotP1);
-        z.N("KotP2", s.KotP2);
-        z.N("KotP3", s.KotP3);
-        z.N("KotP4", s.KotP4);
-        if (s.SPrekryv == 2) {
-            z.N("PVL2", s.PVL2);
-            z.N("PVP2", s.PVP2);
-            z.N("PVH2", s.PVH2);
-            z.N("PVD2", s.PVD2);
-            z.N("STloustka", s.STloustka);
-        }
-    }
-    z.B("Zmenseny", s.ZmensenyVyrez);
-    z.N("Format", s.SFormat);
-    z.N("Zaskleni", s.SZaskleni);
-    z.I("MuzeRamecek", s.MuzeRamecek);
-    z.I("MuzeOMrizku", s.MuzeOMrizku);
-    z.I("MuzeOPasku", s.MuzeOPasku);
-    z.I("MuzeODrazku", s.MuzeODrazku);
-    if (s.MuzeRamecek > 0) {
-        z.N("Ramecek1", s.SRamecek1);
-        z.N("Ramecek2", s.SRamecek2);
-    }
-    if (s.MuzeOMrizku > 0)
-        z.N("OMrizka", s.SOMrizka);
-    if (s.MuzeOPasku > 0 || s.MuzeOPDr > 0) {
-        z.N("Paska1", std::max(s.SOPaska1, s.SODr1));
-        if (s.SODr1 > 0)
-            z.N("FrPaska1", s.SODr1);
-        z.N("Paska2", std::max(s.SOPaska2, s.SODr2));
-        if (s.SODr2 > 0)
-            z.N("FrPaska2", s.SODr2);
-    }
-    if (s.MuzeODrazku > 0) {
-        z.N("Drazka1", s.SODrazka1);
-        z.N("Drazka2", s.SODrazka2);
-    }
-    if (s.SKamen1 || s.SRamecek1 > 0 || s.SOPaska1 > 0 || s.SODr1 > 0) {
-        const TRbarva &r = s.RBarva1.RBarva;
-        z.S("RBarva1", r.Kod);
-        z.B("Ram1HPL", r.JenomHPL);
-        z.B("RAK1", r.Hlinik);
-        z.B("Nerez1", r.AK);
-    }
-    if (s.SKamen2 || s.SRamecek2 > 0 || s.SOPaska2 > 0 || s.SODr2 > 0) {
-        const TRbarva &r = s.RBarva2.RBarva;
-        z.S("RBarva2", r.Kod);
-        z.B("Ram2HPL", r.JenomHPL);
-        z.B("RAK2", r.Hlinik);
-        z.B("Nerez2", r.AK);
-    }
-    if (s.BarvyVybrany) {
-        const auto barva = [&](const std::string &n, const TDbarva &b) {
-            z.S("Barva" + n, b.Kod);
-            z.B("Barva" + n + "HPL", b.JenomHPL);
-            z.S("Ral" + n, b.Cislo);
-        };
-        barva("1", s.SBarva1.DBarva);
-        if (s.SDvojbarva)
-            barva("12", s.SBarva12.DBarva);
-        barva("2", s.SBarva2.DBarva);
-    }
-    z.N("Vyztuz", s.SVyztuz);
-    if (s.VitrazVybrana) {
-        z.N("VitrPis", s.SVitraz.DVitraz.VitrPis);
-        z.S("VitrazPisek", s.SVitraz.DVitraz.Kod);
-    }
-    if (s.DekoryVybrany) {
-        z.S("Sklo1", s.SDekor1.DDekor.Kod);
-        z.S("Sklo2", s.SDekor2.DDekor.Kod);
-        if (s.STrojsklo || s.SPrekryv == 2) {
-            z.B("Trojsklo", true);
-            z.S("SkloP", s.SDekorP.DDekor.Kod);
-            if (s.SCtyrsklo) {
-                z.B("Ctyrsklo", true);
-                z.S("SkloP2", s.SDekor4.DDekor.Kod);
-            }
-        }
-    }
-    if (s.MrizkaVybrana) {
-        z.S("Mrizka", s.SMrizka.DMrizka.Kod);
-        z.N("MSirka", s.SMrizka.DMrizka.SSirka);
-    }
+    KliceVyplne(z, s);
 }
 
-void ZapisDoplnky(TSifraSoubor &f, Session &s)
+void ZapisDoplnky(TSifraSoubor &f, const Session &s)
 {
     Zapisovac z(f, kVypln);
     int n = 0;
-    for (const TDDoplnek *d : Sloty(s)) {
-        const std::string c = Cislo(++n);
-        if (d->Polozka < 0)
-            continue;
-        z.S("Doplnek" + c, d->Kod);
-        z.I("DPocet" + c, d->PocetKs);
-        z.B("Montaz" + c, d->Namontovat);
-        z.B("Misto" + c, d->Umisten);
-        z.I("DTloustka" + c, d->Tloustka);
-        if (d->MaDistanci && s.SZesil < 20 && s.SPrekryv < 2 && d->SBarvaDR >= 0) {
-            z.B("DistanceD" + c, d->MaDistanci);
-            z.I("BarvaDR" + c, d->SBarvaDR);
-        }
-        z.B("NettoD" + c, d->CenaNetto);
-        z.B("VMDL" + c, d->MadloVert);
-        z.I("VVZD" + c, d->VzdVert);
-        if (d->Umisten) {
-            z.I("Zleva" + c, d->Zleva);
-            z.I("Zdola" + c, d->Zdola);
-        }
-    }
+    for (const TODoplnek *d : SlotyDoplnku(s))
+        KliceDoplnku(z, s, d->DDoplnek, Cislo(++n));
 }
 
 void ZapisPoznamky(TSifraSoubor &f, const Session &s)
@@ -358,21 +441,6 @@ void ZapisPoznamky(TSifraSoubor &f, const Session &s)
 }
 
 // ---- Reader --------------------------------------------------------------------------
-
-class Ctenar {
-public:
-    Ctenar(const IniFile &f, const char *sekce) : f_(f), sekce_(sekce) {}
-    std::string S(const std::string &k, const std::string &def = "") const
-    {
-        return f_.ReadString(sekce_, k, def);
-    }
-    int I(const std::string &k, int def) const { return f_.ReadInteger(sekce_, k, def); }
-    bool B(const std::string &k) const { return f_.ReadBool(sekce_, k, false); }
-
-private:
-    const IniFile &f_;
-    const char *sekce_;
-};
 
 // The records of the chosen items start empty: only what the file and the catalogue say
 // is in them afterwards (nothing of the job that was open before).
@@ -390,83 +458,31 @@ void VycistiZaznamy(Session &s)
     s.SDekorP.DDekor = TDdekor{};
     s.SDekor4.DDekor = TDdekor{};
     s.SMrizka.DMrizka = TDMrizka{};
-    for (TDDoplnek *d : Sloty(s))
-        *d = TDDoplnek{};
+    for (TODoplnek *d : SlotyDoplnku(s))
+        d->DDoplnek = TDDoplnek{};
 }
 
-// Step of an infill job: the panel choices of [Vypln].
+// Step of an infill job: the panel choices of [Vypln], then what follows from them.
 void NactiPanel(Session &s, const Ctenar &v)
 {
-    s.SAkcni = v.B("AkcniV");
-    s.SFormat = Volba(v.I("Format", 0), 1, 2, -1);
-    s.SZaskleni = Volba(v.I("Zaskleni", 0), 0, 6, -1);
-    s.SHlinik = v.B("Hlinik");
-    s.SDyha = v.B("Dyha");
-    s.SGlas = v.B("Glas");
-    s.SDyha2 = v.B("Dyha2");
-    s.SHlinik2 = v.B("Hlinik2");
-    s.SHPL1 = v.B("HPL1");
-    s.SHPL2 = v.B("HPL2");
-    s.SExcentr = v.B("Excentr");
-    s.SPrava = v.B("Prava");
-    s.SAsymH = v.B("AsymH");
-    s.SPomerH = Omez(v.I("PomerH", 100), 0, kMaxRozmer);
-    s.SAsymp = v.B("AsymP");
-    s.SPomerP = Omez(v.I("PomerP", 100), 0, kMaxRozmer);
-    s.SJednoZask = v.B("JednoZask");
-    s.SFixFormat = ShortString(v.S("FixFormat"), kFixFormatLen);
-    s.Zesilena = v.B("Zesilena");
-    s.SZetkova = v.B("Zetkova");
-    s.SEnkova = v.B("Enkova");
-    s.SRameckova = v.B("Rameckova");
-    s.SPulpanel = v.B("Pulpanel");
-    s.SDvojbarva = v.B("Dvojbarva");
+    Nacitac p(v);
+    KliceVyplne(p, s);
     s.SKamen = s.SKamen1 = s.SKamen2 = false;
-    s.SPozic = Omez(v.I("Pozic", 1), 0, kMaxPozic);
 
     // Reinforcement; the index is derived again by the next pricing.
-    if (s.Zesilena) {
-        s.SZesil = Omez(v.I("SZesil", 12), 0, kMaxZesil);
-        if (s.SZesil == 0)
-            s.IndZesil = 99;
-        s.STrojsklo = v.B("Trojsklo");
-    } else {
+    if (!s.Zesilena) {
         s.SZesil = 0;
-        s.IndZesil = 99;
         s.STrojsklo = false;
     }
+    if (s.SZesil == 0)
+        s.IndZesil = 99;
 
-    s.SPosunOs = v.B("PosunOs");
-    s.SHPosun = s.SPosunOs ? Omez(v.I("HPosun", 0), -kMaxRozmer, kMaxRozmer) : 0;
-    s.SVPosun = s.SPosunOs ? Omez(v.I("VPosun", 0), -kMaxRozmer, kMaxRozmer) : 0;
+    if (!s.SPosunOs)
+        s.SHPosun = s.SVPosun = 0;
 
-    const auto rozmer = [&](const char *k, int def) { return Omez(v.I(k, def), -kMaxRozmer, kMaxRozmer); };
-    s.SPrekryvna = v.B("Prekryvna");
     if (s.SPrekryvna) {
-        s.SPrekryv = Volba(v.I("SPrekryv", 1), 1, 2, 1);
-        s.PVL = rozmer("PVL", 0);
-        s.PVP = rozmer("PVP", 0);
-        s.PVH = rozmer("PVH", 0);
-        s.PVD = rozmer("PVD", 0);
-        s.KotH1 = rozmer("KotH1", 0);
-        s.KotH2 = rozmer("KotH2", 0);
-        s.KotD1 = rozmer("KotD1", 0);
-        s.KotD2 = rozmer("KotD2", 0);
-        s.KotL1 = rozmer("KotL1", 0);
-        s.KotL2 = rozmer("KotL2", 0);
-        s.KotL3 = rozmer("KotL3", 0);
-        s.KotL4 = rozmer("KotL4", 0);
-        s.KotP1 = rozmer("KotP1", 0);
-        s.KotP2 = rozmer("KotP2", 0);
-        s.KotP3 = rozmer("KotP3", 0);
-        s.KotP4 = rozmer("KotP4", 0);
         s.PrekryvVybran = s.PVL != 0 || s.PVP != 0 || s.PVH != 0 || s.PVD != 0;
         if (s.SPrekryv == 2) {
-            s.PVL2 = rozmer("PVL2", 0);
-            s.PVP2 = rozmer("PVP2", 0);
-            s.PVH2 = rozmer("PVH2", 0);
-            s.PVD2 = rozmer("PVD2", 0);
-            s.STloustka = Omez(v.I("STloustka", 65), 0, kMaxTloustka);
             s.Prekryv2Vybran = s.PVL2 != 0 || s.PVP2 != 0 || s.PVH2 != 0 || s.PVD2 != 0;
             s.STrojsklo = true;
             s.SCtyrsklo = s.STloustka > 59;
@@ -476,95 +492,38 @@ void NactiPanel(Session &s, const Ctenar &v)
         s.Prekryv2Vybran = false;
     }
 
-    s.ZmensenyVyrez = v.B("Zmenseny");
-    s.SVyztuz = Volba(v.I("Vyztuz", 0), 1, 7, -1);
     s.ProselVyztuze = true;
-
-    // What the type allows; the infill catalogue has the last word when the type is found.
-    s.MuzeRamecek = Volba(v.I("MuzeRamecek", 0), 0, 2, 0);
-    s.MuzeOMrizku = Volba(v.I("MuzeOMrizku", 0), 0, 3, 0);
-    s.MuzeOPasku = Volba(v.I("MuzeOPasku", 0), 0, 2, 0);
-    s.MuzeODrazku = Volba(v.I("MuzeODrazku", 0), 0, 2, 0);
     s.MuzeOPDr = s.MuzeOPasku > 0 && s.MuzeODrazku > 0 ? s.MuzeODrazku : 0;
 
-    // Variants of frames, muntins, strips and grooves; an unknown one is none.
-    const auto varianta = [&](const char *k, int max) { return Volba(v.I(k, 0), 0, max, 0); };
-    s.SRamecek1 = varianta("Ramecek1", 2);
-    s.SRamecek2 = varianta("Ramecek2", 2);
-    s.SOMrizka = varianta("OMrizka", 3);
-    s.SOPaska1 = varianta("Paska1", 2);
-    s.SODr1 = varianta("FrPaska1", 2);
-    s.SOPaska2 = varianta("Paska2", 2);
-    s.SODr2 = varianta("FrPaska2", 2);
-    s.SODrazka1 = varianta("Drazka1", 2);
-    s.SODrazka2 = varianta("Drazka2", 2);
-
-    // Frame colours; an aluminium or glass panel without a frame colour has an aluminium frame.
+    // An aluminium or glass panel without a frame colour has an aluminium frame.
     TRbarva &r1 = s.RBarva1.RBarva;
-    r1.Kod = v.S("RBarva1");
-    r1.Hlinik = v.B("RAK1");
-    r1.AK = v.B("Nerez1");
     if ((s.SHlinik || s.SHlinik2 || s.SDyha2 || s.SGlas) && Empty(r1.Kod) && !r1.Hlinik && !r1.AK)
         r1.Hlinik = true;
     TRbarva &r2 = s.RBarva2.RBarva;
-    r2.Kod = v.S("RBarva2");
-    r2.Hlinik = v.B("RAK2");
-    r2.AK = v.B("Nerez2");
     if ((s.SHlinik || s.SGlas) && Empty(r2.Kod) && !r2.Hlinik && !r2.AK)
         r2.Hlinik = true;
-
-    s.SSirka = rozmer("Sirka", 0);
-    s.SVyska = rozmer("Vyska", 0);
-
-    s.SBarva1.DBarva.Kod = v.S("Barva1");
-    s.SBarva2.DBarva.Kod = v.S("Barva2");
-    s.SBarva12.DBarva.Kod = v.S("Barva12");
-    s.SBarva1.DBarva.Cislo = ShortString(v.S("Ral1", "0000"), 4);
-    s.SBarva2.DBarva.Cislo = ShortString(v.S("Ral2", "0000"), 4);
-    s.SBarva12.DBarva.Cislo = ShortString(v.S("Ral12", "0000"), 4);
-
-    s.SVitraz.DVitraz.Kod = v.S("VitrazPisek");
-    s.SVitraz.DVitraz.VitrPis = Volba(v.I("VitrPis", 0), 0, 4, 0);
-    s.SDekor1.DDekor.Kod = v.S("Sklo1");
-    s.SDekor2.DDekor.Kod = v.S("Sklo2");
-    s.SDekorP.DDekor.Kod = v.S("SkloP");
-    s.SDekor4.DDekor.Kod = v.S("SkloP2");
-    s.SMrizka.DMrizka.Kod = v.S("Mrizka");
-    s.SMrizka.DMrizka.SSirka = rozmer("MSirka", 0);
 }
 
 void NactiDoplnky(Session &s, const Ctenar &v)
 {
+    Nacitac p(v);
     int n = 0;
-    for (TDDoplnek *d : Sloty(s)) {
-        const std::string c = Cislo(++n);
-        d->Kod = v.S("Doplnek" + c);
-        if (Empty(d->Kod)) {
-            d->Polozka = -1;
+    for (TODoplnek *o : SlotyDoplnku(s)) {
+        TDDoplnek &d = o->DDoplnek;
+        KliceDoplnku(p, s, d, Cislo(++n));
+        if (Empty(d.Kod)) {
+            d.Polozka = -1;
             continue;
         }
-        d->Polozka = 1;
-        d->PocetKs = Omez(v.I("DPocet" + c, 1), 0, kMaxPocet);
-        d->Namontovat = v.B("Montaz" + c);
-        d->MaDistanci = v.B("DistanceD" + c);
-        d->CenaNetto = v.B("NettoD" + c);
-        d->MadloVert = v.B("VMDL" + c);
-        d->VzdVert = Omez(v.I("VVZD" + c, 0), -kMaxRozmer, kMaxRozmer);
-        // The spacer colour is stored together with the spacer: without it none was chosen
-        // (a missing BarvaDR beside it is white, the value the writer leaves out).
-        d->SBarvaDR = d->MaDistanci ? Volba(v.I("BarvaDR" + c, 0), 0, 1, -1) : -1;
-        d->Tloustka = Omez(v.I("DTloustka" + c, 0), -kMaxRozmer, kMaxRozmer);
-        if (d->Namontovat)
-            d->Umisten = v.B("Misto" + c);
-        if (d->Umisten) {
-            d->Zleva = Omez(v.I("Zleva" + c, 0), -kMaxRozmer, kMaxRozmer);
-            d->Zdola = Omez(v.I("Zdola" + c, 0), -kMaxRozmer, kMaxRozmer);
-        }
-        if (d->Namontovat && (d->Kod == kMadloPrmdl || d->MadloVert))
+        d.Polozka = 1;
+        if (!d.MaDistanci)
+            d.SBarvaDR = -1;
+        if (d.Namontovat && (d.Kod == kMadloPrmdl || d.MadloVert))
             s.SMadlo = true;
         s.DoplnkyVybrany = true;
     }
 }
+
 
 // The infill type from the infill catalogue; false (with a message) when its code is unknown.
 bool NactiTypVyplne(Session &s, Messages &Zpravy)
@@ -667,16 +626,17 @@ void NactiSkla(Session &s)
 void NactiDoplnkyZKatalogu(Session &s)
 {
     int n = 0;
-    for (TDDoplnek *d : Sloty(s)) {
+    for (TODoplnek *o : SlotyDoplnku(s)) {
+        TDDoplnek &d = o->DDoplnek;
         ++n;
-        if (Empty(d->Kod))
+        if (Empty(d.Kod))
             continue;
-        NactiDoplnekPodleKodu(s, *d);
+        NactiDoplnekPodleKodu(s, d);
         if (n == 1) {
             s.DoplnkyVybrany = true;
-            d->Polozka = 1;
+            d.Polozka = 1;
             if (s.SOMrizka > 0)
-                d->Nazev = "M" + Cislo(s.SOMrizka) + " = " + Cislo(d->PocetKs) + " x " + kKratka;
+                d.Nazev = "M" + Cislo(s.SOMrizka) + " = " + Cislo(d.PocetKs) + " x " + kKratka;
         }
     }
 }

@@ -2,11 +2,10 @@
 
 #include "core/Funkce.h"
 #include "core/IniFile.h"
+#include "partners/KlicePartneru.h"
 
-#include <array>
 #include <filesystem>
 #include <system_error>
-#include <utility>
 
 namespace qmr {
 
@@ -16,27 +15,8 @@ constexpr const char *kFirma = "Firma";
 constexpr const char *kUser = "USER";
 constexpr const char *kPath = "Path";
 
-// The text keys of [Firma] in file order; MapiGroup follows Mail and precedes Kod.
-using Pole = std::pair<const char *, std::string TFirmaData::*>;
-constexpr std::array<Pole, 15> kPredMapi{{
-    {"Nazev1", &TFirmaData::Nazev1},
-    {"Nazev2", &TFirmaData::Nazev2},
-    {"Ulice", &TFirmaData::Ulice},
-    {"PSC", &TFirmaData::PSC},
-    {"Obec", &TFirmaData::Obec},
-    {"Osoba", &TFirmaData::Osoba},
-    {"DUlice", &TFirmaData::DUlice},
-    {"DPSC", &TFirmaData::DPSC},
-    {"DObec", &TFirmaData::DObec},
-    {"PracDoba", &TFirmaData::PracDoba},
-    {"ICO", &TFirmaData::ICO},
-    {"DIC", &TFirmaData::DIC},
-    {"Telefon", &TFirmaData::Telefon},
-    {"Fax", &TFirmaData::Fax},
-    {"Mail", &TFirmaData::Mail},
-}};
 constexpr const char *kMapiGroup = "MapiGroup";
-constexpr const char *kKod = "Kod";
+constexpr const KlicPartnera<TFirmaData> &kKod = KlicFirmy(PoleFirmy::Kod); // after MapiGroup
 
 bool JeSlozka(const std::string &cesta)
 {
@@ -72,10 +52,10 @@ void NactiFirmu(Session &s, TFirma &Firma)
 {
     const IniFile &f = s.Soubory.Get(s.apConf);
     TFirmaData &d = Firma.Data;
-    for (const auto &[klic, pole] : kPredMapi)
-        d.*pole = f.ReadString(kFirma, klic, "");
+    for (const PoleFirmy p : kFirmaVKonfiguraci)
+        d.*KlicFirmy(p).clen = f.ReadString(kFirma, KlicFirmy(p).klic, "");
     d.MapiGroup = f.ReadInteger(kFirma, kMapiGroup, 0);
-    d.Kod = f.ReadString(kFirma, kKod, "");
+    d.*kKod.clen = f.ReadString(kFirma, kKod.klic, "");
 }
 
 void Nacti(Session &s, TFirma &Firma)
@@ -91,10 +71,10 @@ void Zapis(Session &s, const TFirma &Firma)
         IniFile f(s.apConf);
         f.SetAutoFlush(false);
         const TFirmaData &d = Firma.Data;
-        for (const auto &[klic, pole] : kPredMapi)
-            f.WriteString(kFirma, klic, d.*pole);
+            for (const PoleFirmy p : kFirmaVKonfiguraci)
+            f.WriteString(kFirma, KlicFirmy(p).klic, d.*KlicFirmy(p).clen);
         f.WriteInteger(kFirma, kMapiGroup, d.MapiGroup);
-        f.WriteString(kFirma, kKod, d.Kod);
+        f.WriteString(kFirma, kKod.klic, d.*kKod.clen);
         f.UpdateFile();
     }
     NactiDataPath(s);

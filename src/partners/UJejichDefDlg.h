@@ -15,17 +15,13 @@
 #include "core/PartnerData.h"
 #include "core/Session.h"
 #include "core/Umisteni.h"
+#include "partners/KlicePartneru.h"
 #include "partners/PoleEditu.h"
 
 #include <string>
 #include <vector>
 
 namespace qmr {
-
-// The fields in the dialog's order (Pole() is indexed by it).
-enum class PoleFirmy {
-    Nazev1, Nazev2, Ulice, PSC, Obec, DUlice, DPSC, DObec, ICO, DIC, PracDoba, Telefon, Fax, Mail, Osoba, Kod
-};
 
 class TJejichDef {
 public:

@@ -1,30 +1,9 @@
 #include "partners/UNaseDefDlg.h"
 
+#include "partners/KlicePartneru.h"
 #include "partners/UNaseDef.h"
 
-#include <array>
-
 namespace qmr {
-
-namespace {
-
-struct Popis {
-    const char *jmeno;
-    const char *popisek;
-    std::string TQMData::*pole;
-};
-constexpr std::array<Popis, 8> kPole{{
-    {"NasNazev", "Nazwa firmy:", &TQMData::Nazev},
-    {"NaseUlice", "Adres - ulica:", &TQMData::Ulice},
-    {"NasePSC", "Miejscowość:", &TQMData::PSC},
-    {"NaseObec", "", &TQMData::Obec},
-    {"NasTelefon", "telefon: ", &TQMData::Telefon},
-    {"NasFax", "fax:     ", &TQMData::Fax},
-    {"NasMail", "e-mail:  ", &TQMData::Mail},
-    {"NaseStranka", "internet:", &TQMData::Stranka},
-}};
-
-} // namespace
 
 const TQMData &TNaseDef::Tovarni()
 {
@@ -44,15 +23,12 @@ const TQMData &TNaseDef::Tovarni()
 TNaseDef::TNaseDef(Session &s) : s_(s)
 {
     Nacti(s_, quilmar_);
-    for (const Popis &p : kPole) {
-        PoleEditu e;
-        e.Jmeno = p.jmeno;
-        e.Popisek = p.popisek;
-        e.MaskaPSC = p.pole == &TQMData::PSC;
-        const std::string &ulozeno = quilmar_.QMData.*p.pole;
-        e.Text = ulozeno.empty() ? Tovarni().*p.pole : ulozeno;
-        pole_.push_back(std::move(e));
-    }
+    // An empty stored text shows the factory value.
+    TQMData zobrazit = quilmar_.QMData;
+    for (const KlicPartnera<TQMData> &k : kKliceDodavatele)
+        if ((zobrazit.*k.clen).empty())
+            zobrazit.*k.clen = Tovarni().*k.clen;
+    pole_ = PoleZKlicu(kKliceDodavatele, zobrazit);
 }
 
 void TNaseDef::Nastav(PoleDodavatele p, const std::string &Text)
@@ -64,8 +40,7 @@ void TNaseDef::Nastav(PoleDodavatele p, const std::string &Text)
 TQMData TNaseDef::Data() const
 {
     TQMData d;
-    for (std::size_t i = 0; i < kPole.size(); ++i)
-        d.*kPole[i].pole = pole_[i].Text;
+    TextyZPoli(kKliceDodavatele, pole_, d);
     return d;
 }
 

@@ -7,15 +7,13 @@
 #include "core/PartnerData.h"
 #include "core/Session.h"
 #include "core/Umisteni.h"
+#include "partners/KlicePartneru.h"
 #include "partners/PoleEditu.h"
 
 #include <string>
 #include <vector>
 
 namespace qmr {
-
-// The fields in the order of the file's keys (Pole() is indexed by it).
-enum class PoleDodavatele { Nazev, Ulice, PSC, Obec, Telefon, Fax, Mail, Stranka };
 
 class TNaseDef {
 public:

@@ -2,38 +2,13 @@
 
 #include "core/Funkce.h"
 #include "core/TextCodec.h"
+#include "partners/KlicePartneru.h"
 #include "partners/UJejichDef.h"
 #include "pricing/UCenyDef.h"
 
 #include <algorithm>
-#include <array>
-#include <utility>
 
 namespace qmr {
-
-namespace {
-
-using Pole = std::pair<const char *, std::string TFirmaData::*>;
-constexpr std::array<Pole, 16> kKlice{{
-    {"Kod", &TFirmaData::Kod},
-    {"Nazev1", &TFirmaData::Nazev1},
-    {"Nazev2", &TFirmaData::Nazev2},
-    {"Ulice", &TFirmaData::Ulice},
-    {"PSC", &TFirmaData::PSC},
-    {"Obec", &TFirmaData::Obec},
-    {"Osoba", &TFirmaData::Osoba},
-    {"ICO", &TFirmaData::ICO},
-    {"DIC", &TFirmaData::DIC},
-    {"Telefon", &TFirmaData::Telefon},
-    {"Fax", &TFirmaData::Fax},
-    {"Mail", &TFirmaData::Mail},
-    {"DUlice", &TFirmaData::DUlice},
-    {"DPSC", &TFirmaData::DPSC},
-    {"DObec", &TFirmaData::DObec},
-    {"PracDoba", &TFirmaData::PracDoba},
-}};
-
-} // namespace
 
 TVKFirmy::TVKFirmy(Session &s, Messages &Zpravy, MailClient &Posta) : s_(s), zpravy_(Zpravy), posta_(Posta)
 {
@@ -58,8 +33,8 @@ void TVKFirmy::Vyber(int Radek)
     const std::string &sekce = seznam_[Radek];
     kfirma_ = TFirma{};
     TFirmaData &d = kfirma_.Data;
-    for (const auto &[klic, pole] : kKlice)
-        d.*pole = f.ReadString(sekce, klic, "");
+    for (const PoleFirmy p : kFirmaVZakazce)
+        d.*KlicFirmy(p).clen = f.ReadString(sekce, KlicFirmy(p).klic, "");
     rabat_ = f.ReadInteger(sekce, "Rabat", 0);
 
     pomkod_.Text = "Numer klienta u dostawcy: " + d.Kod;

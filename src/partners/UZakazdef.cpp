@@ -2,7 +2,7 @@
 
 #include "core/Funkce.h"
 
-#include <array>
+#include "partners/KlicePartneru.h"
 
 namespace qmr {
 
@@ -10,41 +10,25 @@ namespace {
 
 constexpr const char *kSekce = "Zakaznik";
 
-struct Pole {
-    const char *klic;
-    std::string TZakazData::*pole;
-    int mezer; // length of the space-filled default
-};
-constexpr std::array<Pole, 8> kPole{{
-    {"ZJmeno", &TZakazData::Jmeno, 80},
-    {"ZPrijmeni", &TZakazData::Prijmeni, 80},
-    {"ZUlice", &TZakazData::Ulice, 80},
-    {"ZMesto", &TZakazData::Mesto, 80},
-    {"ZPSC", &TZakazData::PSC, 8},
-    {"ZMobil", &TZakazData::Mobil, 20},
-    {"ZTelefon", &TZakazData::Telefon, 20},
-    {"ZEmail", &TZakazData::Email, 80},
-}};
-
 } // namespace
 
 void ZapisZakaznika(IniFile &Soubor, const TZakazData &Data)
 {
-    for (const Pole &p : kPole)
-        Soubor.WriteString(kSekce, p.klic, Data.*p.pole);
+    for (const KlicPartnera<TZakazData> &k : kKliceZakaznika)
+        Soubor.WriteString(kSekce, k.klic, Data.*k.clen);
 }
 
 void NactiZakaznika(const IniFile &Soubor, TZakazData &Data)
 {
-    for (const Pole &p : kPole)
-        Data.*p.pole = Soubor.ReadString(kSekce, p.klic, Spaces(p.mezer));
+    for (const KlicPartnera<TZakazData> &k : kKliceZakaznika)
+        Data.*k.clen = Soubor.ReadString(kSekce, k.klic, Spaces(k.mezer));
 }
 
 void PotvrdZakaznika(Session &s, const TZakazData &Texty)
 {
     TZakazData &d = s.Zakaznik.Data;
-    for (const Pole &p : kPole)
-        d.*p.pole = Texty.*p.pole;
+    for (const KlicPartnera<TZakazData> &k : kKliceZakaznika)
+        d.*k.clen = Texty.*k.clen;
     d.Volna1 = s.apVolna1;
     d.VCena1 = s.apVCena1;
     d.ZaMontaz = s.apMontaz;

@@ -5,15 +5,13 @@
 // is checked.
 #include "core/Session.h"
 #include "core/Umisteni.h"
+#include "partners/KlicePartneru.h"
 #include "partners/PoleEditu.h"
 
 #include <string>
 #include <vector>
 
 namespace qmr {
-
-// The fields in the dialog's order (Pole() is indexed by it).
-enum class PoleZakaznika { Jmeno, Prijmeni, Ulice, Mesto, PSC, Mobil, Telefon, Email };
 
 class TZakazdef {
 public:

@@ -92,14 +92,29 @@ struct Slot {
     int &nPoc;
 };
 
+// The price members of the accessory slots, in the order of SlotyDoplnku.
+struct CenySlotu {
+    Currency Session::*nDoplnek;
+    Currency Session::*nMontaz;
+    Currency Session::*nDR;
+    int Session::*nPoc;
+};
+constexpr std::array<CenySlotu, 4> kCenySlotu{{
+    {&Session::nDoplnek1, &Session::nMontaz1, &Session::nDR1, &Session::nPoc1},
+    {&Session::nDoplnek2, &Session::nMontaz2, &Session::nDR2, &Session::nPoc2},
+    {&Session::nDoplnek3, &Session::nMontaz3, &Session::nDR3, &Session::nPoc3},
+    {&Session::nDoplnek4, &Session::nMontaz4, &Session::nDR4, &Session::nPoc4},
+}};
+
 std::array<Slot, 4> Sloty(Session &s)
 {
-    return {{
-        {s.SDoplnek1.DDoplnek, s.nDoplnek1, s.nMontaz1, s.nDR1, s.nPoc1},
-        {s.SDoplnek2.DDoplnek, s.nDoplnek2, s.nMontaz2, s.nDR2, s.nPoc2},
-        {s.SDoplnek3.DDoplnek, s.nDoplnek3, s.nMontaz3, s.nDR3, s.nPoc3},
-        {s.SDoplnek4.DDoplnek, s.nDoplnek4, s.nMontaz4, s.nDR4, s.nPoc4},
-    }};
+    const auto doplnky = SlotyDoplnku(s);
+    const auto slot = [&](std::size_t i) {
+        const CenySlotu &c = kCenySlotu[i];
+        return Slot{doplnky[i]->DDoplnek, s.*c.nDoplnek, s.*c.nMontaz, s.*c.nDR, s.*c.nPoc};
+    };
+    static_assert(std::tuple_size_v<decltype(doplnky)> == kCenySlotu.size());
+    return {{slot(0), slot(1), slot(2), slot(3)}};
 }
 
 void IndexZesileni(Session &s)
@@ -461,13 +476,17 @@ void Soucty(Session &s, Prace &w)
 
     if (c.Pocitat == 1) {
         const long double dph = s.nDPH;
+        const auto sDph = [dph](Currency &x) {
+            if (!x.IsZero())
+                x = x + x * dph / 100.0L;
+        };
         for (Currency *x : {&s.nVypln, &s.nRozmer, &s.nVyztuz, &s.nBarva1, &s.nBarva12, &s.nBarva2,
                             &s.nVitraz, &s.nDekor1, &s.nDekor2, &s.nDekorP, &s.nDekor4, &s.nMrizka,
-                            &s.nDoplnek1, &s.nDoplnek2, &s.nDoplnek3, &s.nDoplnek4, &s.nPredSlevou,
-                            &s.nSleva, &s.nDopravaIn, &s.nabDopravaIn, &s.nDopravaOut, &s.nKonecna,
-                            &s.nPoSleve2, &s.SNetto})
-            if (!x->IsZero())
-                *x = *x + *x * dph / 100.0L;
+                            &s.nPredSlevou, &s.nSleva, &s.nDopravaIn, &s.nabDopravaIn, &s.nDopravaOut,
+                            &s.nKonecna, &s.nPoSleve2, &s.SNetto})
+            sDph(*x);
+        for (const CenySlotu &c : kCenySlotu)
+            sDph(s.*c.nDoplnek);
     }
 }
 
