@@ -254,8 +254,7 @@ protected:
     }
     qmr::TDDoplnek &Doplnek(qmr::Session &x, int n, const std::string &Sekce, int Kusu) const
     {
-        qmr::TDDoplnek &d = n == 1 ? x.SDoplnek1.DDoplnek : n == 2 ? x.SDoplnek2.DDoplnek
-                          : n == 3 ? x.SDoplnek3.DDoplnek : x.SDoplnek4.DDoplnek;
+        qmr::TDDoplnek &d = qmr::SlotyDoplnku(x).at(std::size_t(n - 1))->DDoplnek;
         qmr::NactiDoplnek(x, Sekce, d);
         d.Polozka = 1;
         d.PocetKs = Kusu;

@@ -4,6 +4,8 @@
 
 #include "core/Funkce.h"
 
+#include <functional>
+
 namespace {
 
 using namespace jobtest;
@@ -153,6 +155,54 @@ TEST_F(RoundTrip, ReinforcedTwoColourPanelWithShiftAndSpacerComesBackWhole)
     PanelZesileny(s);
     OcekavejNavrat(s);
     EXPECT_TRUE(s.STrojsklo);
+}
+
+// Every key the writer puts into a job file is read back: the file written again from the
+// session read out of it is the same, byte for byte.
+TEST_F(RoundTrip, EveryKeyWrittenIsReadBack)
+{
+    struct Pripad {
+        const char *nazev;
+        std::function<void(Session &)> panel;
+    };
+    const Pripad pripady[] = {
+        {"overlay on both sides", [&](Session &x) { PanelSPrekryvem(x); }},
+        {"reinforced", [&](Session &x) { PanelZesileny(x); }},
+        {"flags of the file only, milled strip outside, mounted spacer",
+         [&](Session &x) {
+             PanelZesileny(x);
+             x.SHPL1 = x.SHPL2 = x.SHlinik2 = x.SDyha2 = true;
+             x.SODr1 = 1;
+             x.SPosunOs = false;
+             x.SVitraz.DVitraz.VitrPis = 1;
+             x.SDoplnek1.DDoplnek.MaDistanci = true;
+         }},
+        {"accessories only",
+         [&](Session &x) {
+             x.TypZakazky = 2;
+             x.apCislo = "A-1";
+             Doplnek(x, 2, "Madlo", 2).Tloustka = 56;
+             Doplnek(x, 4, "Klepadlo", 1);
+         }},
+    };
+    for (const Pripad &p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        Session x;
+        Pripravit(x);
+        p.panel(x);
+        x.apDatObj = hodiny.Today();
+        qmr::NastavMaxima(x, false);
+        qmr::SetKodRysu(x, x.SVypln.DVypln.Kod);
+        Obnov(x);
+        const std::string prvni = Uloz(x, "prvni.qms");
+
+        Session y;
+        Pripravit(y);
+        ASSERT_TRUE(qmr::NactiData(y, prvni, zpravy, hodiny));
+        Obnov(y);
+        const std::string druhy = Uloz(y, "druhy.qms");
+        EXPECT_EQ(qmrtest::TempDir::read(druhy), qmrtest::TempDir::read(prvni));
+    }
 }
 
 TEST_F(RoundTrip, AccessoriesOnlyJobComesBackWithOnlyAccessoryKeys)
