@@ -76,6 +76,20 @@ inline constexpr std::array<PoleFirmy, 16> kFirmaVZakazce{
     PoleFirmy::PracDoba,
 };
 
+// Each field at most once in an order; a job file's order holds them all.
+template <std::size_t N>
+constexpr bool KazdeJednou(const std::array<PoleFirmy, N> &Poradi)
+{
+    for (std::size_t i = 0; i < N; ++i)
+        for (std::size_t j = i + 1; j < N; ++j)
+            if (Poradi[i] == Poradi[j])
+                return false;
+    return true;
+}
+static_assert(KazdeJednou(kFirmaVKonfiguraci) && KazdeJednou(kFirmaVZakazce));
+static_assert(kFirmaVZakazce.size() == kKliceFirmy.size());
+static_assert(kFirmaVKonfiguraci.size() + 1 == kKliceFirmy.size()); // Kod after MapiGroup
+
 // The end customer, [Zakaznik] of a job file, in file and dialog order.
 enum class PoleZakaznika { Jmeno, Prijmeni, Ulice, Mesto, PSC, Mobil, Telefon, Email };
 inline constexpr std::array<KlicPartnera<TZakazData>, 8> kKliceZakaznika{{

@@ -71,7 +71,7 @@ void Zapis(Session &s, const TFirma &Firma)
         IniFile f(s.apConf);
         f.SetAutoFlush(false);
         const TFirmaData &d = Firma.Data;
-            for (const PoleFirmy p : kFirmaVKonfiguraci)
+        for (const PoleFirmy p : kFirmaVKonfiguraci)
             f.WriteString(kFirma, KlicFirmy(p).klic, d.*KlicFirmy(p).clen);
         f.WriteInteger(kFirma, kMapiGroup, d.MapiGroup);
         f.WriteString(kFirma, kKod.klic, d.*kKod.clen);
@@ -80,7 +80,7 @@ void Zapis(Session &s, const TFirma &Firma)
     NactiDataPath(s);
 }
 
-void ZapisPath(Session &s)
+void ZapisPath(const Session &s)
 {
     if (Empty(s.DataPath) || !JeSlozka(s.DataPath))
         return;

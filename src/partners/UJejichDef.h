@@ -24,7 +24,7 @@ void Zapis(Session &s, const TFirma &Firma);
 // Remembers the folder of job files: when DataPath is not blank and names an existing
 // folder, it is written to [USER] "Path"; otherwise nothing happens. Throws EFileError
 // when the file cannot be written.
-void ZapisPath(Session &s);
+void ZapisPath(const Session &s);
 
 // DataPath := [USER] "Path" when it names an existing folder; otherwise the user's
 // documents folder apDokumenty (an installed program), the data folder apData, or the program folder apCesta, whichever exists first (empty when neither

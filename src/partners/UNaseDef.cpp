@@ -24,7 +24,7 @@ void Nacti(Session &s, TQuilmar &Dodavatel)
         Dodavatel.QMData.*k.clen = f.ReadString(kSekce, k.klic, "");
 }
 
-void Zapis(Session &s, const TQuilmar &Dodavatel)
+void Zapis(const Session &s, const TQuilmar &Dodavatel)
 {
     IniFile f(SouborDodavatele(s));
     f.SetAutoFlush(false);

@@ -17,6 +17,6 @@ void Nacti(Session &s, TQuilmar &Dodavatel);
 // Writes the eight keys of [Quilmar] in their order, empty values included, in one
 // atomic replace of the file (the supplier dialog's OK). Throws EFileError when the file
 // cannot be written.
-void Zapis(Session &s, const TQuilmar &Dodavatel);
+void Zapis(const Session &s, const TQuilmar &Dodavatel);
 
 } // namespace qmr
