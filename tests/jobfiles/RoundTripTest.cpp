@@ -114,14 +114,20 @@ protected:
         x.SMadlo = true;
     }
 
-    // Writes x, reads it into a fresh session and compares both after the refresh.
-    void OcekavejNavrat(Session &x)
+    // Refreshes x as the main window does before a save and writes it as jobs/jmeno.
+    std::string UlozObnoveny(Session &x, const std::string &jmeno)
     {
         x.apDatObj = hodiny.Today(); // the file carries the day it was written
         qmr::NastavMaxima(x, false);
         qmr::SetKodRysu(x, x.SVypln.DVypln.Kod);
         Obnov(x);
-        const std::string cesta = Uloz(x, "navrat.qms");
+        return Uloz(x, jmeno);
+    }
+
+    // Writes x, reads it into a fresh session and compares both after the refresh.
+    void OcekavejNavrat(Session &x)
+    {
+        const std::string cesta = UlozObnoveny(x, "navrat.qms");
         Session y;
         Pripravit(y);
         ASSERT_TRUE(qmr::NactiData(y, cesta, zpravy, hodiny));
@@ -190,11 +196,7 @@ TEST_F(RoundTrip, EveryKeyWrittenIsReadBack)
         Session x;
         Pripravit(x);
         p.panel(x);
-        x.apDatObj = hodiny.Today();
-        qmr::NastavMaxima(x, false);
-        qmr::SetKodRysu(x, x.SVypln.DVypln.Kod);
-        Obnov(x);
-        const std::string prvni = Uloz(x, "prvni.qms");
+        const std::string prvni = UlozObnoveny(x, "prvni.qms");
 
         Session y;
         Pripravit(y);
