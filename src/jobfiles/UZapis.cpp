@@ -447,16 +447,13 @@ void ZapisPoznamky(TSifraSoubor &f, const Session &s)
 void VycistiZaznamy(Session &s)
 {
     s.SVypln.DVypln = TDVypln{};
-    s.SBarva1.DBarva = TDbarva{};
-    s.SBarva2.DBarva = TDbarva{};
-    s.SBarva12.DBarva = TDbarva{};
-    s.RBarva1.RBarva = TRbarva{};
-    s.RBarva2.RBarva = TRbarva{};
+    for (TOBarva *b : {&s.SBarva1, &s.SBarva2, &s.SBarva12})
+        b->DBarva = TDbarva{};
+    for (TROBarva *r : {&s.RBarva1, &s.RBarva2})
+        r->RBarva = TRbarva{};
     s.SVitraz.DVitraz = TDVitraz{};
-    s.SDekor1.DDekor = TDdekor{};
-    s.SDekor2.DDekor = TDdekor{};
-    s.SDekorP.DDekor = TDdekor{};
-    s.SDekor4.DDekor = TDdekor{};
+    for (TDekor *d : {&s.SDekor1, &s.SDekor2, &s.SDekorP, &s.SDekor4})
+        d->DDekor = TDdekor{};
     s.SMrizka.DMrizka = TDMrizka{};
     for (TODoplnek *d : SlotyDoplnku(s))
         d->DDoplnek = TDDoplnek{};
