@@ -567,7 +567,11 @@ void TVolba::PoObnove()
     }
 }
 
-void TVolba::PoUlozeni() { oznameni_->hide(); }
+void TVolba::PoUlozeni()
+{
+    if (oznameni_)
+        oznameni_->hide();
+}
 
 void TVolba::ZleceniaClick()
 {
