@@ -1,6 +1,6 @@
 #include "gui/dialogs/options/DekoryView.h"
 
-#include "gui/core/PomuckyPohledu.h"
+#include "gui/core/PomuckyDialogu.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -57,15 +57,12 @@ DekoryView::DekoryView(TVDekory &v, QWidget *parent) : QDialog(parent), v_(v)
     for (Tabule t : kTabule)
         vytvor(t);
 
-    ok_ = new QPushButton(QStr(TVDekory::kOKButton), this);
-    ok_->setObjectName(QStringLiteral("OKButton"));
-    ok_->setDefault(true);
+    const auto tl =
+        pohled::PridejOkEsc(this, TVDekory::kOKButton, TVDekory::kEscButton, [this] { done(v_.Potvrd()); });
+    ok_ = tl.ok;
+    esc_ = tl.esc;
     Umisti(ok_, r.OKButton);
-    connect(ok_, &QPushButton::clicked, this, [this] { done(v_.Potvrd()); });
-    esc_ = new QPushButton(QStr(TVDekory::kEscButton), this);
-    esc_->setObjectName(QStringLiteral("EscButton"));
     Umisti(esc_, r.EscButton);
-    connect(esc_, &QPushButton::clicked, this, [this] { done(IDCANCEL); });
 
     Obnov();
     qmr::Umisti(this, v.Umisteni(width(), height()));

@@ -1,7 +1,6 @@
 #include "gui/dialogs/options/DoplSupView.h"
 
-#include "gui/core/DialogHelpers.h"
-#include "gui/core/PomuckyPohledu.h"
+#include "gui/core/PomuckyDialogu.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -161,19 +160,12 @@ DoplSupView::DoplSupView(TVDoplSup &v, const QImage &obraz, const QImage &skla, 
         v_.Smaz();
         Obnov();
     });
-    ok_ = new QPushButton(QStr(TVDoplSup::kOKButton), this);
-    ok_->setObjectName(QStringLiteral("OKButton"));
-    ok_->setDefault(true);
+    const auto tl = pohled::PridejOkEsc(this, TVDoplSup::kOKButton, TVDoplSup::kEscButton,
+                                        [this] { pohled::ZavriS(this, v_.Potvrd()); });
+    ok_ = tl.ok;
+    esc_ = tl.esc;
     Umisti(ok_, r.OKButton);
-    connect(ok_, &QPushButton::clicked, this, [this] {
-        const int vysledek = v_.Potvrd();
-        if (vysledek != 0)
-            done(vysledek);
-    });
-    esc_ = new QPushButton(QStr(TVDoplSup::kEscButton), this);
-    esc_->setObjectName(QStringLiteral("EscButton"));
     Umisti(esc_, r.EscButton);
-    connect(esc_, &QPushButton::clicked, this, [this] { done(IDCANCEL); });
 
     Obnov();
     qmr::Umisti(this, v.Umisteni(width(), height()));

@@ -1,6 +1,6 @@
 #include "gui/dialogs/options/MrizkyView.h"
 
-#include "gui/core/PomuckyPohledu.h"
+#include "gui/core/PomuckyDialogu.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

@@ -1,7 +1,6 @@
 #include "gui/dialogs/options/VitrazView.h"
 
-#include "gui/core/DialogHelpers.h"
-#include "gui/core/PomuckyPohledu.h"
+#include "gui/core/PomuckyDialogu.h"
 
 #include <QLabel>
 #include <QListWidget>
