@@ -68,6 +68,7 @@ TlacitkaOkNicEsc PridejTlacitka(QDialog *d, int sirka, int top, const char *okTe
     t.esc->setGeometry(sirka - kOkraj - kTlacitkoSirka, top, kTlacitkoSirka, kVyska);
     t.nic->setGeometry(t.esc->x() - 8 - kNicSirka, top, kNicSirka, kVyska);
     t.ok->setGeometry(t.nic->x() - 8 - kTlacitkoSirka, top, kTlacitkoSirka, kVyska);
+    d->setFixedSize(sirka, top + kVyska + kOkraj);
     return t;
 }
 

@@ -122,6 +122,15 @@ inline QListWidget *PridejSeznam(QDialog *d, const QRect &r, const std::vector<s
     return w;
 }
 
+// A label named jmeno at r.
+inline QLabel *PridejPopisek(QDialog *d, const char *jmeno, const QString &text, const QRect &r)
+{
+    auto *l = new QLabel(text, d);
+    l->setObjectName(QString::fromLatin1(jmeno));
+    l->setGeometry(r);
+    return l;
+}
+
 // The picture label Image1 at r, drawn from its top-left corner.
 inline QLabel *PridejObrazek(QDialog *d, const QRect &r)
 {
@@ -142,6 +151,12 @@ enum VolbaOkEsc { kEscPrvni = 1, kBezVychoziho = 2 }; // Cancel first in the Tab
 struct TlacitkaOkEsc {
     QPushButton *ok = nullptr;
     QPushButton *esc = nullptr;
+    // Places the buttons on the rectangles of the dialog's layout.
+    void Umisti(const Tvar &okObd, const Tvar &escObd) const
+    {
+        qmr::Umisti(ok, okObd);
+        qmr::Umisti(esc, escObd);
+    }
 };
 TlacitkaOkEsc PridejOkEsc(QDialog *d, const char *ok, const char *esc, std::function<void()> potvrd, int volby = 0,
                           std::function<void()> zrus = {});
@@ -156,9 +171,9 @@ inline void ZavriS(QDialog *d, int r)
 // The row in a layout: right-aligned, OK before Cancel.
 QHBoxLayout *RadekVpravo(const TlacitkaOkEsc &t);
 
-// The buttons OK, "clear" and Cancel, right-aligned in one row at top, of a dialog of the
-// given width; OK closes with potvrd(), "clear" with nic(), Cancel with 2. The Tab order
-// is Cancel, "clear", OK.
+// The buttons OK, "clear" and Cancel, right-aligned in one row at top, the last row of a
+// dialog of the given width (the dialog's size is fixed under it); OK closes with
+// potvrd(), "clear" with nic(), Cancel with 2. The Tab order is Cancel, "clear", OK.
 struct TlacitkaOkNicEsc {
     QPushButton *ok = nullptr, *nic = nullptr, *esc = nullptr;
 };

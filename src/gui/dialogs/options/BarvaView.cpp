@@ -138,12 +138,9 @@ BarvaView::BarvaView(TVBarva &v, QWidget *parent) : QDialog(parent), v_(v)
     for (StranaBarvy strana : kStrany)
         vytvor(strana);
 
-    const auto tl = pohled::PridejOkEsc(this, TVBarva::kOKButton, TVBarva::kEscButton,
+    tl_ = pohled::PridejOkEsc(this, TVBarva::kOKButton, TVBarva::kEscButton,
                                         [this] { pohled::ZavriS(this, v_.Potvrd()); });
-    ok_ = tl.ok;
-    esc_ = tl.esc;
-    Umisti(ok_, r.OKButton);
-    Umisti(esc_, r.EscButton);
+    tl_.Umisti(r.OKButton, r.EscButton);
 
     Obnov();
     qmr::Umisti(this, v.Umisteni(width(), height()));
@@ -168,7 +165,7 @@ void BarvaView::Obnov()
         p.ral->setVisible(st.RAL.Viditelny);
         p.ral->setEnabled(st.RAL.Povoleny);
     }
-    ok_->setEnabled(v_.OKPovolen());
+    tl_.ok->setEnabled(v_.OKPovolen());
     plnim_ = false;
 }
 

@@ -57,12 +57,9 @@ DekoryView::DekoryView(TVDekory &v, QWidget *parent) : QDialog(parent), v_(v)
     for (Tabule t : kTabule)
         vytvor(t);
 
-    const auto tl =
+    tl_ =
         pohled::PridejOkEsc(this, TVDekory::kOKButton, TVDekory::kEscButton, [this] { done(v_.Potvrd()); });
-    ok_ = tl.ok;
-    esc_ = tl.esc;
-    Umisti(ok_, r.OKButton);
-    Umisti(esc_, r.EscButton);
+    tl_.Umisti(r.OKButton, r.EscButton);
 
     Obnov();
     qmr::Umisti(this, v.Umisteni(width(), height()));
@@ -93,7 +90,7 @@ void DekoryView::Obnov()
         pohled::VyberRadek(p.seznam, st.Radek);
         pohled::Ukaz(p.vzorek, st.Vzorek, p.cesta);
     }
-    ok_->setEnabled(v_.OKPovolen());
+    tl_.ok->setEnabled(v_.OKPovolen());
     plnim_ = false;
 }
 

@@ -160,12 +160,9 @@ DoplSupView::DoplSupView(TVDoplSup &v, const QImage &obraz, const QImage &skla, 
         v_.Smaz();
         Obnov();
     });
-    const auto tl = pohled::PridejOkEsc(this, TVDoplSup::kOKButton, TVDoplSup::kEscButton,
+    tl_ = pohled::PridejOkEsc(this, TVDoplSup::kOKButton, TVDoplSup::kEscButton,
                                         [this] { pohled::ZavriS(this, v_.Potvrd()); });
-    ok_ = tl.ok;
-    esc_ = tl.esc;
-    Umisti(ok_, r.OKButton);
-    Umisti(esc_, r.EscButton);
+    tl_.Umisti(r.OKButton, r.EscButton);
 
     Obnov();
     qmr::Umisti(this, v.Umisteni(width(), height()));
@@ -205,7 +202,7 @@ void DoplSupView::Obnov()
         sl.misto->setText(QStr(st.Misto));
         sl.misto->setVisible(st.Madlo);
     }
-    ok_->setEnabled(v_.OKPovolen());
+    tl_.ok->setEnabled(v_.OKPovolen());
     plocha_->update();
     plnim_ = false;
 }
