@@ -3,12 +3,14 @@
 // VolbaStav to the window's widgets, offscreen. On the demo job of the demo catalogue and
 // on a panel of the large generated catalogue; three cases each: a refresh that changes
 // nothing, one after the width changed (labels, price and drawing change) and one that
-// switches between the panel and an empty job (nearly every control changes).
+// switches between the panel and an empty job (nearly every control changes). The model's
+// refresh alone is measured as well, so that the part of the widgets shows.
 #include "catalogues/Seznamy.h"
 #include "core/Session.h"
 #include "gui/mainwindow/TVolba.h"
 #include "jobfiles/UZapis.h"
 #include "mainwindow/UVolba.h"
+#include "mainwindow/UVolbaModel.h"
 #include "support/FakeClock.h"
 #include "support/FakeDialogy.h"
 #include "support/FakeFileDialogs.h"
@@ -27,6 +29,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <utility>
 
 using namespace qmr;
 namespace fs = std::filesystem;
@@ -120,6 +123,8 @@ template <class F> void ZmenaSirky(benchmark::State &state, F pripravit)
         benchmark::Counter(double(o.W().PocetZapisu() - predtim), benchmark::Counter::kAvgIterations);
 }
 
+// The window's session and an empty job exchange their contents (a swap moves the
+// strings and lists, it copies no session) before every refresh.
 template <class F> void PrepnutiZakazky(benchmark::State &state, F pripravit)
 {
     Okno o(pripravit);
@@ -127,21 +132,33 @@ template <class F> void PrepnutiZakazky(benchmark::State &state, F pripravit)
         state.SkipWithError("no catalogue in the program folder (build the tools)");
         return;
     }
-    const Session panel = o.S();
-    Session prazdna = panel;
+    Session druha = o.S();
     VolbaStav st;
-    VolbaZrusVse(prazdna, st);
-    bool prazdnou = false;
+    VolbaZrusVse(druha, st);
     const long predtim = o.W().PocetZapisu();
     for (auto _ : state) {
-        state.PauseTiming();
-        prazdnou = !prazdnou;
-        o.S() = prazdnou ? prazdna : panel;
-        state.ResumeTiming();
+        std::swap(o.S(), druha);
         o.W().Obnov();
     }
     state.counters["writes"] =
         benchmark::Counter(double(o.W().PocetZapisu() - predtim), benchmark::Counter::kAvgIterations);
+}
+
+// The model's refresh alone, on the window's sizes and last state, changing nothing.
+template <class F> void JenModel(benchmark::State &state, F pripravit)
+{
+    Okno o(pripravit);
+    if (!o.Ok()) {
+        state.SkipWithError("no catalogue in the program folder (build the tools)");
+        return;
+    }
+    VolbaStav st = o.W().Stav();
+    VolbaVstup vstup = o.W().Vstup();
+    for (auto _ : state) {
+        vstup.Predchozi = &st;
+        st = qmr::Obnov(o.S(), vstup);
+        benchmark::DoNotOptimize(st);
+    }
 }
 
 void BM_Obnov_Demo_BezZmeny(benchmark::State &st) { BezZmeny(st, Demo); }
@@ -150,6 +167,8 @@ void BM_Obnov_Demo_PrepnutiZakazky(benchmark::State &st) { PrepnutiZakazky(st, D
 void BM_Obnov_Large_BezZmeny(benchmark::State &st) { BezZmeny(st, Velky); }
 void BM_Obnov_Large_ZmenaSirky(benchmark::State &st) { ZmenaSirky(st, Velky); }
 void BM_Obnov_Large_PrepnutiZakazky(benchmark::State &st) { PrepnutiZakazky(st, Velky); }
+void BM_Model_Demo_BezZmeny(benchmark::State &st) { JenModel(st, Demo); }
+void BM_Model_Large_BezZmeny(benchmark::State &st) { JenModel(st, Velky); }
 
 #define QMR_BENCH(f) BENCHMARK(f)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true)
 QMR_BENCH(BM_Obnov_Demo_BezZmeny);
@@ -158,6 +177,8 @@ QMR_BENCH(BM_Obnov_Demo_PrepnutiZakazky);
 QMR_BENCH(BM_Obnov_Large_BezZmeny);
 QMR_BENCH(BM_Obnov_Large_ZmenaSirky);
 QMR_BENCH(BM_Obnov_Large_PrepnutiZakazky);
+QMR_BENCH(BM_Model_Demo_BezZmeny);
+QMR_BENCH(BM_Model_Large_BezZmeny);
 
 } // namespace
 

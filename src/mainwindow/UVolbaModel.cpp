@@ -99,6 +99,435 @@ std::string popisDoplnku(Session &s, const TDDoplnek &d, bool zakazkaVyplne)
     return t;
 }
 
+// What kind of job the refresh shows, fixed at its start.
+struct Zakazka {
+    bool Vyplne = false;        // an infill job
+    bool VyplnZvolena = false;  // ... with an infill chosen
+};
+
+// Layout: the panels and buttons follow the control sizes.
+void rozvrzeni(VolbaStav &st, const VolbaRozmery &r)
+{
+    st.OknoVyska = 605;
+    st.HlavniRys.Left = 10;
+    st.HlavniRys.Top = 10;
+    st.HlavniRys.Width = r.HlavniRys.Width;
+    st.HlavniRys.Height = r.HlavniRys.Height;
+    st.PomRys.Width = r.PomRys.Width;
+    st.PomRys.Height = r.PomRys.Height;
+    st.Panel1 = {257, 0, r.Panel1.Width, r.Panel1.Height, true};
+    st.Panel2.Left = st.Panel1.Right();
+    st.Panel2.Top = 0;
+    st.Panel2.Width = r.Panel2.Width;
+    st.Panel2.Height = r.Panel2.Height;
+    st.Panel3.Width = r.Panel3.Width;
+    st.Panel3.Height = r.Panel3.Height;
+    st.Panel3.Top = st.Panel1.Bottom();
+    st.Panel3.Left = st.Panel2.Right() - st.Panel3.Width;
+    st.NabButton = {st.Panel1.Left, st.Panel1.Bottom() + 20, r.NabButton.Width, r.NabButton.Height, true};
+    st.ObjButton = {st.NabButton.Left - 20 - r.ObjButton.Width, st.NabButton.Top, r.ObjButton.Width,
+                    r.ObjButton.Height, true};
+    st.Vypinac = {r.VypinacLeft, st.Panel1.Bottom() + 8, r.Vypinac.Width, r.Vypinac.Height, true};
+}
+
+// The overlay lines of an infill job and the overlay outline's visibility and pen.
+void radkyPrekryvu(const Session &s, VolbaStav &st)
+{
+    if (s.SPrekryvna && s.PrekryvVybran) {
+        nastav(st.Prekryvy, textPrekryvu(kPrekryvy, s.PVL, s.PVP, s.PVH, s.PVD), BarvaTextu::Okno);
+        st.Prekryv.Viditelny = true;
+        st.RantlPero = PeroRantlu::CerneTeckovane;
+        if (s.SPrekryv == 2) {
+            if (s.Prekryv2Vybran)
+                nastav(st.Prekryvy2, textPrekryvu(kPrekryvy2, s.PVL2, s.PVP2, s.PVH2, s.PVD2), BarvaTextu::Okno);
+            else
+                nastav(st.Prekryvy2, S(kPrekryvy2Otaznik), BarvaTextu::Cervena);
+        } else {
+            st.Prekryvy2.Text.clear();
+        }
+    } else if (s.SPrekryvna) {
+        nastav(st.Prekryvy, S(kPrekryvyOtaznik), BarvaTextu::Cervena);
+        st.Prekryv.Viditelny = false;
+        st.RantlPero = PeroRantlu::CervenePlne;
+    } else {
+        // A shifted axis and the HPL surcharge use the overlay lines themselves.
+        if (!s.SPosunOs && !s.SHPL1 && !s.SHPL2) {
+            st.Prekryvy.Text.clear();
+            st.Prekryvy2.Text.clear();
+        }
+        if (!s.SPosunOs) {
+            st.Prekryv.Viditelny = false;
+            st.RantlPero = PeroRantlu::CervenePlne;
+        }
+    }
+}
+
+// Dimensions and overlay lines. The dimensions line shows the thickness of the
+// current configuration. A job without infill has neither, nor accessories (unless it is
+// an accessories-only job) or a reinforcement passed.
+void rozmeryAPrekryvy(Session &s, VolbaStav &st, Zakazka z)
+{
+    if (z.VyplnZvolena)
+        TloustkaVyplne(s);
+    if (!z.Vyplne) {
+        st.TextRozmeru.Text.clear();
+        st.TextProfilu.Text.clear();
+        st.Prekryvy.Text.clear();
+        st.Prekryvy2.Text.clear();
+        if (s.TypZakazky != 2)
+            s.DoplnkyVybrany = false;
+        s.ProselVyztuze = false;
+        return;
+    }
+    Popis &tr = st.TextRozmeru;
+    if (s.RozmerVybran)
+        nastav(tr, textRozmeru(s.SSirka, s.SVyska, s.CTloustka), BarvaTextu::Okno);
+    else if (s.FixRozmer)
+        nastav(tr, textRozmeru(s.TurSirka, s.TurVyska, s.CTloustka), BarvaTextu::Okno);
+    else
+        tr.Text.clear();
+    if (s.ZmensenyVyrez)
+        tr.Text += " " + S(kZmensenyVyrez);
+    radkyPrekryvu(s, st);
+}
+
+// Outlines of the opening and the overlay over the drawing.
+void obrysy(const Session &s, VolbaStav &st, Zakazka z)
+{
+    if (!z.Vyplne) {
+        st.Rantl.Viditelny = false;
+        st.Prekryv.Viditelny = false;
+        return;
+    }
+    Obrysy o{st.Rantl, st.Prekryv, st.PomRys, st.Zakryt};
+    Grafuj(s, st.HlavniRys, o);
+    st.Rantl = o.Rantl;
+    st.Prekryv = o.Prekryv;
+    st.PomRys = o.PomRys;
+    st.Zakryt = o.Zakryt;
+    st.Rantl.Viditelny = (s.SPrekryvna && s.PrekryvVybran) || s.RozmerVybran || s.FixRozmer;
+}
+
+// An accessories-only job: its pricing and the accessories command.
+void zakazkaDoplnku(Session &s, VolbaStav &st)
+{
+    OcenOkno(s, st);
+    s.VidimPomRys = false;
+    st.DoplnkyButton = true;
+}
+
+// The chosen infill: its description, pricing and price panel, the overlay name and
+// the frame, strip and groove lines of both sides.
+void popisACenaVyplne(Session &s, VolbaStav &st)
+{
+    Nazvi(s);
+    OcenOkno(s, st);
+    st.JmenoVyplne.Text = s.SJmenoV;
+
+    if ((s.SGlas || s.SHlinik || s.SHlinik2 || s.SDyha2) && s.SPrekryvna) {
+        st.TextPrekryv.Text = s.SJmenoP;
+        if (s.SPrekryv < 2)
+            s.Prekryv2Vybran = true; // one side only: nothing more to specify
+        st.TextPrekryv.Barva = s.PrekryvVybran && s.Prekryv2Vybran ? BarvaTextu::Okno : BarvaTextu::Cervena;
+        st.Prekryv.Viditelny = true;
+    } else {
+        st.Prekryv.Viditelny = false;
+    }
+
+    st.TextTloustky.Text = s.SJmenoZ;
+    st.TextTloustky.Viditelny = true;
+    st.TextRamecku1.Text = s.SJmenoR1;
+    st.BarvaRam1.Text = s.SBarvaR1;
+    st.TextRamecku2.Text = s.SJmenoR2;
+    st.BarvaRam2.Text = s.SBarvaR2;
+    const bool extra1 =
+        s.SKamen1 || s.SDvojbarva || s.SRamecek1 > 0 || s.SOPaska1 > 0 || s.SODrazka1 > 0 || s.SODr1 > 0;
+    const bool barva1 = s.SKamen1 || s.SRamecek1 > 0 || s.SOPaska1 > 0;
+    const bool extra2 = s.SKamen2 || s.SRamecek2 > 0 || s.SOPaska2 > 0 || s.SODrazka2 > 0 || s.SODr2 > 0;
+    const bool barva2 = s.SKamen2 || s.SRamecek2 > 0 || s.SOPaska2 > 0;
+    st.TextRamecku1.Viditelny = st.TextRamecku1.Povoleny = extra1;
+    st.BarvaRam1.Viditelny = st.BarvaRam1.Povoleny = barva1;
+    st.TextRamecku2.Viditelny = st.TextRamecku2.Povoleny = extra2;
+    st.BarvaRam2.Viditelny = st.BarvaRam2.Povoleny = barva2;
+
+    st.HlavniRys.Viditelny = true;
+    st.BarvyButton = true;
+}
+
+// The chosen infill: the commands open up in the fixed order (colours, dimensions,
+// reinforcement, glass, stained glass, muntin, accessories) and the flags derived from
+// them are corrected.
+void prikazyVyplne(Session &s, VolbaStav &st)
+{
+    st.RozmerButton = s.BarvyVybrany;
+    if (!s.BarvyVybrany) {
+        s.RozmerVybran = false;
+        s.PrekryvVybran = false;
+        s.Prekryv2Vybran = false;
+    }
+    s.ProjitVyztuze = !s.SDyha && (s.MuzeTPR || s.MuzeRC3 || s.MuzeRC2 || (s.Zesilena && s.SZesil == 10));
+    const bool rozmery = s.RozmerVybran || s.FixRozmer;
+    if (rozmery) {
+        st.VyztuzButton = s.ProjitVyztuze || s.SVyztuz > 0;
+    } else {
+        st.VyztuzButton = false;
+        st.DoplnkyButton = false;
+        s.MrizkaVybrana = false;
+        s.DoplnkyVybrany = false;
+        s.ProselVyztuze = false;
+    }
+    if (s.BarvyVybrany && !s.ProjitVyztuze)
+        s.ProselVyztuze = true;
+    if (s.Zesilena && s.SVyztuz == 6) {
+        s.SVyztuz = -1;
+        s.ProselVyztuze = false;
+    }
+    if (rozmery && s.SZaskleni >= 0 && s.ProselVyztuze) {
+        pravidloDekoru(s);
+        const bool sklo = s.SZaskleni > 0 && s.ProselVyztuze;
+        st.DekoryButton = sklo;
+        st.DoplnkyButton = true;
+        st.VitrazButton = sklo && !s.SGlas && s.SVyztuz != 4 && s.SVyztuz != 5;
+        st.MrizkyButton = sklo && !s.SHlinik && !s.SDyha && !s.SGlas && s.MuzeRamecek <= 0 && !s.STrojsklo;
+    } else {
+        st.DekoryButton = false;
+        st.VitrazButton = false;
+        st.MrizkyButton = false;
+    }
+    if (!st.MrizkyButton)
+        s.MrizkaVybrana = false;
+    if (!st.VitrazButton)
+        s.VitrazVybrana = false;
+}
+
+void skryjCarovaZnacky(VolbaStav &st)
+{
+    for (Tvar &m : st.PH)
+        m.Viditelny = false;
+    for (Tvar &m : st.PV)
+        m.Viditelny = false;
+}
+
+// The chosen infill: the line marks over the drawing and the auxiliary picture.
+void caroveZnacky(Session &s, VolbaStav &st)
+{
+    if (s.Carame) {
+        CarovaZnacky z{st.PH, st.PV};
+        UmistiCary(s, st.HlavniRys, st.Rantl, st.Prekryv, z);
+        st.PH = z.PH;
+        st.PV = z.PV;
+    } else {
+        skryjCarovaZnacky(st);
+    }
+    st.PomRys.Viditelny = PomRysViditelny(s);
+}
+
+// Without an infill: the infill choices are reset and nothing of them is shown.
+void bezVyplne(Session &s, VolbaStav &st)
+{
+    st.JmenoVyplne.Text.clear();
+    st.HlavniRys.Viditelny = false;
+    st.PomRys.Viditelny = false;
+    s.VidimPomRys = false;
+    st.TextTloustky.Viditelny = false;
+    s.SVyztuz = -1;
+    for (bool *f : {&s.Zesilena, &s.SZetkova, &s.SEnkova, &s.SRameckova, &s.SPosunOs, &s.SPrekryvna,
+                    &s.PrekryvVybran, &s.Prekryv2Vybran, &s.ZmensenyVyrez, &s.ProselVyztuze, &s.RozmerVybran,
+                    &s.BarvyVybrany, &s.VitrazVybrana, &s.DekoryVybrany, &s.MrizkaVybrana})
+        *f = false;
+    for (int *n : {&s.SZesil, &s.SHPosun, &s.SVPosun, &s.SRamecek1, &s.SRamecek2, &s.SOMrizka, &s.SOPaska1,
+                   &s.SOPaska2, &s.SODrazka1, &s.SODrazka2, &s.SODr1, &s.SODr2})
+        *n = 0;
+    s.SFormat = -1;
+    st.BarvyButton = false;
+    st.RozmerButton = false;
+    st.VyztuzButton = false;
+    st.DekoryButton = false;
+    st.VitrazButton = false;
+    st.MrizkyButton = false;
+    if (s.TypZakazky != 2)
+        st.DoplnkyButton = false;
+    // No infill: no frame, strip or groove lines of a previous one.
+    for (Popis *p : {&st.TextRamecku1, &st.BarvaRam1, &st.TextRamecku2, &st.BarvaRam2}) {
+        p->Text.clear();
+        p->Viditelny = false;
+        p->Povoleny = false;
+    }
+    skryjCarovaZnacky(st);
+}
+
+// Colours: the captions of both sides and the colour lines by family.
+void barvy(Session &s, VolbaStav &st)
+{
+    st.Label1.Viditelny = s.BarvyVybrany;
+    st.Label2.Viditelny = s.BarvyVybrany;
+    st.Label5.Viditelny = s.BarvyVybrany && s.SDvojbarva;
+    st.Label3.Viditelny = st.DekoryButton;
+    st.Label4.Viditelny = st.DekoryButton;
+    if (s.BarvyVybrany) {
+        if (s.SDvojbarva) {
+            st.Label1.Text = S(kZevnitrPozice1);
+            st.Label5.Text = S(kZevnitrPozice2);
+            st.TextBarvy12.Text = jmenoACislo(s.SBarva12);
+        } else {
+            st.Label1.Text = S(kZevnitr);
+            st.Label5.Text.clear();
+            st.TextBarvy12.Text.clear();
+        }
+        if (s.SHlinik) {
+            st.TextBarvy1.Text = jmenoACislo(s.SBarva1);
+            st.TextBarvy2.Text = jmenoACislo(s.SBarva2);
+        } else {
+            std::string predpona1, predpona2;
+            if (s.SGlas) {
+                st.TextBarvy1.Text = S(kSklenenaDeska);
+            } else if (s.SHlinik2 || s.SDyha2) {
+                st.TextBarvy1.Text = jmenoACislo(s.SBarva1);
+            } else {
+                if (s.SHPL1 != s.SHPL2) {
+                    predpona1 = S(s.SHPL1 ? kPredponaHPL : kPredponaABS);
+                    predpona2 = S(s.SHPL2 ? kPredponaHPL : kPredponaABS);
+                }
+                st.TextBarvy1.Text = predpona1 + s.SBarva1.DBarva.Nazev;
+            }
+            st.TextBarvy2.Text = predpona2 + jmenoACislo(s.SBarva2);
+        }
+        pravidloDekoru(s);
+    } else {
+        st.TextBarvy1.Text.clear();
+        st.TextBarvy12.Text.clear();
+        st.TextBarvy2.Text.clear();
+    }
+    st.TextB1.Text.clear();
+    st.TextB2.Text.clear();
+}
+
+// Stained glass: excludes muntins.
+void vitraz(Session &s, VolbaStav &st, Zakazka z)
+{
+    if (z.Vyplne && s.VitrazVybrana) {
+        st.TextVitraze.Text = radekVitraze(s);
+        s.MrizkaVybrana = false;
+        st.MrizkyButton = false;
+    } else {
+        st.TextVitraze.Text.clear();
+    }
+}
+
+// Glass panes: outside, inside and the middle panes of triple and quadruple glazing.
+void skla(const Session &s, VolbaStav &st, Zakazka z)
+{
+    for (Popis *p :
+         {&st.TextDekoru1, &st.TextDekoru2, &st.TextProstredni, &st.TextDP, &st.TextProstredni2, &st.TextDP2})
+        p->Text.clear();
+    if (!z.Vyplne || !s.DekoryVybrany)
+        return;
+    const int druh = s.SVitraz.DVitraz.VitrPis;
+    if (s.SGlas)
+        st.TextDekoru1.Text = S(kSklenenaDeska);
+    else if (s.VitrazVybrana && (druh == 3 || (druh == 1 && !s.STrojsklo)))
+        st.TextDekoru1.Text = s.SVitraz.DVitraz.Nazev;
+    else
+        st.TextDekoru1.Text = s.SDekor1.DDekor.Nazev;
+    st.TextDekoru2.Text = s.SDekor2.DDekor.Nazev;
+    if (s.STrojsklo || s.SCtyrsklo) {
+        st.TextProstredni.Text = S(kDruhaTabule);
+        if (s.VitrazVybrana && druh != 3)
+            st.TextDP.Text = (druh == 0 ? S(kFloat) : std::string()) + radekVitraze(s);
+        else
+            st.TextDP.Text = s.SDekorP.DDekor.Nazev;
+        if (s.SCtyrsklo) {
+            st.TextProstredni2.Text = S(kTretiTabule);
+            st.TextDP2.Text = s.SDekor4.DDekor.Nazev;
+        }
+    }
+}
+
+// Muntin, with its own width.
+void mrizka(const Session &s, VolbaStav &st, Zakazka z)
+{
+    if (z.Vyplne && s.MrizkaVybrana)
+        st.TextMrizky.Text = s.SMrizka.DMrizka.Nazev + ", " + S(kSirka) + " " + N(s.SMrizka.DMrizka.SSirka);
+    else
+        st.TextMrizky.Text.clear();
+}
+
+// Accessories: the lines of the four slots and the marks of the placed ones; SMadlo
+// tells whether one of them is a handle.
+void doplnky(Session &s, VolbaStav &st, Zakazka z)
+{
+    s.SMadlo = false;
+    const bool popsat = s.DoplnkyVybrany || s.SOMrizka > 0;
+    const auto sloty = SlotyDoplnku(s);
+    for (int i = 0; i < 4; ++i) {
+        bool umisten = false;
+        bool svisle = false;
+        if (popsat && (i == 0 || s.DoplnkyVybrany)) {
+            const TDDoplnek &d = sloty[i]->DDoplnek;
+            umisten = z.Vyplne && d.Polozka >= 0 && d.Namontovat && d.Umisten;
+            st.TextDoplnku[i].Text = popisDoplnku(s, d, z.Vyplne);
+            if (umisten) {
+                ZnackyDoplnku zn{st.Shape[i], st.MShape[i], st.SShape[i]};
+                UmistiDoplnek(d, st.Rantl, zn);
+                st.Shape[i] = zn.Shape;
+                st.MShape[i] = zn.MShape;
+                st.SShape[i] = zn.SShape;
+                svisle = d.MadloVert;
+            }
+        } else {
+            st.TextDoplnku[i].Text.clear();
+        }
+        st.Shape[i].Viditelny = umisten;
+        st.MShape[i].Viditelny = umisten && svisle;
+        st.SShape[i].Viditelny = umisten && svisle;
+    }
+}
+
+// Reinforcement: a handle needs the reinforced core.
+void vyztuz(Session &s, VolbaStav &st)
+{
+    if (s.SMadlo && s.SVyztuz < 1 && !s.SHlinik && !s.SHlinik2 && !s.SGlas) {
+        s.SVyztuz = 7;
+        s.PrepisMadlo = true;
+    }
+    if (s.SVyztuz < 0) {
+        if (s.ProselVyztuze || !s.ProjitVyztuze)
+            st.TextVyztuze.Text.clear();
+        else
+            nastav(st.TextVyztuze, S(kVyztuzOtaznik), BarvaTextu::Cervena);
+    } else {
+        nastav(st.TextVyztuze, cVyztuz(s.SVyztuz), BarvaTextu::Okno);
+    }
+}
+
+// Notes, and the items the catalogue no longer has: their prices are missing from
+// the totals.
+void poznamky(const Session &s, VolbaStav &st)
+{
+    for (std::size_t i = 0; i < 4; ++i)
+        st.TxPozn[i].Text = i < s.SPoznamky.size() ? s.SPoznamky[i] : std::string();
+    st.BrakWKatalogu.Text = TextNeznamych(NeznamePolozky(s));
+    st.BrakWKatalogu.Viditelny = !st.BrakWKatalogu.Text.empty();
+}
+
+// Notes, order, quote and save commands; ObjMozna follows the order command.
+void objednavka(Session &s, VolbaStav &st, Zakazka z)
+{
+    st.CommentButton = z.VyplnZvolena || s.DoplnkyVybrany || s.SOMrizka > 0;
+    const bool objVyplne = s.VyplnVybrana && (s.RozmerVybran || s.FixRozmer) && s.BarvyVybrany &&
+                           (!s.SPrekryvna || (s.PrekryvVybran && s.Prekryv2Vybran)) &&
+                           (s.ProselVyztuze || !s.ProjitVyztuze) && (s.DekoryVybrany || s.SZaskleni == 0);
+    st.ObjButtonPovolen = (s.TypZakazky == 2 && s.DoplnkyVybrany) || objVyplne;
+    st.NabButtonPovolen = st.ObjButtonPovolen;
+    s.ObjMozna = st.ObjButtonPovolen;
+    st.Ulozit = s.apEdited;
+    st.Jako = s.apEdited;
+    st.StartButton = true;
+    st.Predvolby = false;
+}
+
+// The window's geometry, the opening outline and the line marks, for the dialogs and
+// the printouts.
 void ulozGeometrii(Session &s, const VolbaStav &st, const VolbaVstup &in)
 {
     s.VolbaLeft = in.OknoLeft;
@@ -145,377 +574,29 @@ VolbaStav PocatecniStav(const Session &s)
 VolbaStav Obnov(Session &s, const VolbaVstup &in)
 {
     VolbaStav st = in.Predchozi ? *in.Predchozi : PocatecniStav(s);
-    const VolbaRozmery &r = in.Rozmery;
+    // The command-line load of the first refresh is the view's (NacistPriPrvnimObnoveni).
+    const Zakazka z{s.TypZakazky == 1, s.TypZakazky == 1 && s.VyplnVybrana};
 
-    // 1. Layout.
-    st.OknoVyska = 605;
-    st.HlavniRys.Left = 10;
-    st.HlavniRys.Top = 10;
-    st.HlavniRys.Width = r.HlavniRys.Width;
-    st.HlavniRys.Height = r.HlavniRys.Height;
-    st.PomRys.Width = r.PomRys.Width;
-    st.PomRys.Height = r.PomRys.Height;
-    st.Panel1 = {257, 0, r.Panel1.Width, r.Panel1.Height, true};
-    st.Panel2.Left = st.Panel1.Right();
-    st.Panel2.Top = 0;
-    st.Panel2.Width = r.Panel2.Width;
-    st.Panel2.Height = r.Panel2.Height;
-    st.Panel3.Width = r.Panel3.Width;
-    st.Panel3.Height = r.Panel3.Height;
-    st.Panel3.Top = st.Panel1.Bottom();
-    st.Panel3.Left = st.Panel2.Right() - st.Panel3.Width;
-    st.NabButton = {st.Panel1.Left, st.Panel1.Bottom() + 20, r.NabButton.Width, r.NabButton.Height, true};
-    st.ObjButton = {st.NabButton.Left - 20 - r.ObjButton.Width, st.NabButton.Top, r.ObjButton.Width,
-                    r.ObjButton.Height, true};
-    st.Vypinac = {r.VypinacLeft, st.Panel1.Bottom() + 8, r.Vypinac.Width, r.Vypinac.Height, true};
-
-    // 2. The command-line load of the first refresh is the view's (NacistPriPrvnimObnoveni).
-
-    const bool zakazkaVyplne = s.TypZakazky == 1;
-    const bool vyplnZvolena = zakazkaVyplne && s.VyplnVybrana;
-    // The dimensions line shows the thickness of the current configuration.
-    if (vyplnZvolena)
-        TloustkaVyplne(s);
-
-    // 3. Dimensions and overlay.
-    if (zakazkaVyplne) {
-        Popis &tr = st.TextRozmeru;
-        if (s.RozmerVybran)
-            nastav(tr, textRozmeru(s.SSirka, s.SVyska, s.CTloustka), BarvaTextu::Okno);
-        else if (s.FixRozmer)
-            nastav(tr, textRozmeru(s.TurSirka, s.TurVyska, s.CTloustka), BarvaTextu::Okno);
-        else
-            tr.Text.clear();
-        if (s.ZmensenyVyrez)
-            tr.Text += " " + S(kZmensenyVyrez);
-
-        if (s.SPrekryvna && s.PrekryvVybran) {
-            nastav(st.Prekryvy, textPrekryvu(kPrekryvy, s.PVL, s.PVP, s.PVH, s.PVD), BarvaTextu::Okno);
-            st.Prekryv.Viditelny = true;
-            st.RantlPero = PeroRantlu::CerneTeckovane;
-            if (s.SPrekryv == 2) {
-                if (s.Prekryv2Vybran)
-                    nastav(st.Prekryvy2, textPrekryvu(kPrekryvy2, s.PVL2, s.PVP2, s.PVH2, s.PVD2),
-                           BarvaTextu::Okno);
-                else
-                    nastav(st.Prekryvy2, S(kPrekryvy2Otaznik), BarvaTextu::Cervena);
-            } else {
-                st.Prekryvy2.Text.clear();
-            }
-        } else if (s.SPrekryvna) {
-            nastav(st.Prekryvy, S(kPrekryvyOtaznik), BarvaTextu::Cervena);
-            st.Prekryv.Viditelny = false;
-            st.RantlPero = PeroRantlu::CervenePlne;
-        } else {
-            // A shifted axis and the HPL surcharge use the overlay lines themselves.
-            if (!s.SPosunOs && !s.SHPL1 && !s.SHPL2) {
-                st.Prekryvy.Text.clear();
-                st.Prekryvy2.Text.clear();
-            }
-            if (!s.SPosunOs) {
-                st.Prekryv.Viditelny = false;
-                st.RantlPero = PeroRantlu::CervenePlne;
-            }
-        }
-
-        Obrysy o{st.Rantl, st.Prekryv, st.PomRys, st.Zakryt};
-        Grafuj(s, st.HlavniRys, o);
-        st.Rantl = o.Rantl;
-        st.Prekryv = o.Prekryv;
-        st.PomRys = o.PomRys;
-        st.Zakryt = o.Zakryt;
-        st.Rantl.Viditelny = (s.SPrekryvna && s.PrekryvVybran) || s.RozmerVybran || s.FixRozmer;
+    rozvrzeni(st, in.Rozmery);
+    rozmeryAPrekryvy(s, st, z);
+    obrysy(s, st, z);
+    if (s.TypZakazky == 2)
+        zakazkaDoplnku(s, st);
+    if (z.VyplnZvolena) {
+        popisACenaVyplne(s, st);
+        prikazyVyplne(s, st);
+        caroveZnacky(s, st);
     } else {
-        st.TextRozmeru.Text.clear();
-        st.TextProfilu.Text.clear();
-        st.Prekryvy.Text.clear();
-        st.Prekryvy2.Text.clear();
-        st.Rantl.Viditelny = false;
-        st.Prekryv.Viditelny = false;
-        if (s.TypZakazky != 2)
-            s.DoplnkyVybrany = false;
-        s.ProselVyztuze = false;
+        bezVyplne(s, st);
     }
-
-    // 4. Accessories-only job.
-    if (s.TypZakazky == 2) {
-        OcenOkno(s, st);
-        s.VidimPomRys = false;
-        st.DoplnkyButton = true;
-    }
-
-    // 5. The infill.
-    if (vyplnZvolena) {
-        Nazvi(s);
-        OcenOkno(s, st);
-        st.JmenoVyplne.Text = s.SJmenoV;
-
-        if ((s.SGlas || s.SHlinik || s.SHlinik2 || s.SDyha2) && s.SPrekryvna) {
-            st.TextPrekryv.Text = s.SJmenoP;
-            if (s.SPrekryv < 2)
-                s.Prekryv2Vybran = true; // one side only: nothing more to specify
-            st.TextPrekryv.Barva =
-                s.PrekryvVybran && s.Prekryv2Vybran ? BarvaTextu::Okno : BarvaTextu::Cervena;
-            st.Prekryv.Viditelny = true;
-        } else {
-            st.Prekryv.Viditelny = false;
-        }
-
-        st.TextTloustky.Text = s.SJmenoZ;
-        st.TextTloustky.Viditelny = true;
-        st.TextRamecku1.Text = s.SJmenoR1;
-        st.BarvaRam1.Text = s.SBarvaR1;
-        st.TextRamecku2.Text = s.SJmenoR2;
-        st.BarvaRam2.Text = s.SBarvaR2;
-        const bool extra1 = s.SKamen1 || s.SDvojbarva || s.SRamecek1 > 0 || s.SOPaska1 > 0 ||
-                            s.SODrazka1 > 0 || s.SODr1 > 0;
-        const bool barva1 = s.SKamen1 || s.SRamecek1 > 0 || s.SOPaska1 > 0;
-        const bool extra2 = s.SKamen2 || s.SRamecek2 > 0 || s.SOPaska2 > 0 || s.SODrazka2 > 0 || s.SODr2 > 0;
-        const bool barva2 = s.SKamen2 || s.SRamecek2 > 0 || s.SOPaska2 > 0;
-        st.TextRamecku1.Viditelny = st.TextRamecku1.Povoleny = extra1;
-        st.BarvaRam1.Viditelny = st.BarvaRam1.Povoleny = barva1;
-        st.TextRamecku2.Viditelny = st.TextRamecku2.Povoleny = extra2;
-        st.BarvaRam2.Viditelny = st.BarvaRam2.Povoleny = barva2;
-
-        st.HlavniRys.Viditelny = true;
-        st.BarvyButton = true;
-
-        // Command availability and the flags derived from it.
-        st.RozmerButton = s.BarvyVybrany;
-        if (!s.BarvyVybrany) {
-            s.RozmerVybran = false;
-            s.PrekryvVybran = false;
-            s.Prekryv2Vybran = false;
-        }
-        s.ProjitVyztuze = !s.SDyha && (s.MuzeTPR || s.MuzeRC3 || s.MuzeRC2 || (s.Zesilena && s.SZesil == 10));
-        const bool rozmery = s.RozmerVybran || s.FixRozmer;
-        if (rozmery) {
-            st.VyztuzButton = s.ProjitVyztuze || s.SVyztuz > 0;
-        } else {
-            st.VyztuzButton = false;
-            st.DoplnkyButton = false;
-            s.MrizkaVybrana = false;
-            s.DoplnkyVybrany = false;
-            s.ProselVyztuze = false;
-        }
-        if (s.BarvyVybrany && !s.ProjitVyztuze)
-            s.ProselVyztuze = true;
-        if (s.Zesilena && s.SVyztuz == 6) {
-            s.SVyztuz = -1;
-            s.ProselVyztuze = false;
-        }
-        if (rozmery && s.SZaskleni >= 0 && s.ProselVyztuze) {
-            pravidloDekoru(s);
-            const bool sklo = s.SZaskleni > 0 && s.ProselVyztuze;
-            st.DekoryButton = sklo;
-            st.DoplnkyButton = true;
-            st.VitrazButton = sklo && !s.SGlas && s.SVyztuz != 4 && s.SVyztuz != 5;
-            st.MrizkyButton = sklo && !s.SHlinik && !s.SDyha && !s.SGlas && s.MuzeRamecek <= 0 && !s.STrojsklo;
-        } else {
-            st.DekoryButton = false;
-            st.VitrazButton = false;
-            st.MrizkyButton = false;
-        }
-        if (!st.MrizkyButton)
-            s.MrizkaVybrana = false;
-        if (!st.VitrazButton)
-            s.VitrazVybrana = false;
-
-        if (s.Carame) {
-            CarovaZnacky z{st.PH, st.PV};
-            UmistiCary(s, st.HlavniRys, st.Rantl, st.Prekryv, z);
-            st.PH = z.PH;
-            st.PV = z.PV;
-        } else {
-            for (Tvar &m : st.PH)
-                m.Viditelny = false;
-            for (Tvar &m : st.PV)
-                m.Viditelny = false;
-        }
-        st.PomRys.Viditelny = PomRysViditelny(s);
-    } else {
-        st.JmenoVyplne.Text.clear();
-        st.HlavniRys.Viditelny = false;
-        st.PomRys.Viditelny = false;
-        s.VidimPomRys = false;
-        st.TextTloustky.Viditelny = false;
-        s.SVyztuz = -1;
-        for (bool *f : {&s.Zesilena, &s.SZetkova, &s.SEnkova, &s.SRameckova, &s.SPosunOs, &s.SPrekryvna,
-                        &s.PrekryvVybran, &s.Prekryv2Vybran, &s.ZmensenyVyrez, &s.ProselVyztuze,
-                        &s.RozmerVybran, &s.BarvyVybrany, &s.VitrazVybrana, &s.DekoryVybrany,
-                        &s.MrizkaVybrana})
-            *f = false;
-        for (int *n : {&s.SZesil, &s.SHPosun, &s.SVPosun, &s.SRamecek1, &s.SRamecek2, &s.SOMrizka,
-                       &s.SOPaska1, &s.SOPaska2, &s.SODrazka1, &s.SODrazka2, &s.SODr1, &s.SODr2})
-            *n = 0;
-        s.SFormat = -1;
-        st.BarvyButton = false;
-        st.RozmerButton = false;
-        st.VyztuzButton = false;
-        st.DekoryButton = false;
-        st.VitrazButton = false;
-        st.MrizkyButton = false;
-        if (s.TypZakazky != 2)
-            st.DoplnkyButton = false;
-        // No infill: no frame, strip or groove lines of a previous one.
-        for (Popis *p : {&st.TextRamecku1, &st.BarvaRam1, &st.TextRamecku2, &st.BarvaRam2}) {
-            p->Text.clear();
-            p->Viditelny = false;
-            p->Povoleny = false;
-        }
-        for (Tvar &m : st.PH)
-            m.Viditelny = false;
-        for (Tvar &m : st.PV)
-            m.Viditelny = false;
-    }
-
-    // 6. Colours.
-    st.Label1.Viditelny = s.BarvyVybrany;
-    st.Label2.Viditelny = s.BarvyVybrany;
-    st.Label5.Viditelny = s.BarvyVybrany && s.SDvojbarva;
-    st.Label3.Viditelny = st.DekoryButton;
-    st.Label4.Viditelny = st.DekoryButton;
-    if (s.BarvyVybrany) {
-        if (s.SDvojbarva) {
-            st.Label1.Text = S(kZevnitrPozice1);
-            st.Label5.Text = S(kZevnitrPozice2);
-            st.TextBarvy12.Text = jmenoACislo(s.SBarva12);
-        } else {
-            st.Label1.Text = S(kZevnitr);
-            st.Label5.Text.clear();
-            st.TextBarvy12.Text.clear();
-        }
-        if (s.SHlinik) {
-            st.TextBarvy1.Text = jmenoACislo(s.SBarva1);
-            st.TextBarvy2.Text = jmenoACislo(s.SBarva2);
-        } else {
-            std::string predpona1, predpona2;
-            if (s.SGlas) {
-                st.TextBarvy1.Text = S(kSklenenaDeska);
-            } else if (s.SHlinik2 || s.SDyha2) {
-                st.TextBarvy1.Text = jmenoACislo(s.SBarva1);
-            } else {
-                if (s.SHPL1 != s.SHPL2) {
-                    predpona1 = S(s.SHPL1 ? kPredponaHPL : kPredponaABS);
-                    predpona2 = S(s.SHPL2 ? kPredponaHPL : kPredponaABS);
-                }
-                st.TextBarvy1.Text = predpona1 + s.SBarva1.DBarva.Nazev;
-            }
-            st.TextBarvy2.Text = predpona2 + jmenoACislo(s.SBarva2);
-        }
-        pravidloDekoru(s);
-    } else {
-        st.TextBarvy1.Text.clear();
-        st.TextBarvy12.Text.clear();
-        st.TextBarvy2.Text.clear();
-    }
-    st.TextB1.Text.clear();
-    st.TextB2.Text.clear();
-
-    // 7. Stained glass: excludes muntins.
-    if (zakazkaVyplne && s.VitrazVybrana) {
-        st.TextVitraze.Text = radekVitraze(s);
-        s.MrizkaVybrana = false;
-        st.MrizkyButton = false;
-    } else {
-        st.TextVitraze.Text.clear();
-    }
-
-    // 8. Glass panes.
-    for (Popis *p : {&st.TextDekoru1, &st.TextDekoru2, &st.TextProstredni, &st.TextDP, &st.TextProstredni2,
-                     &st.TextDP2})
-        p->Text.clear();
-    if (zakazkaVyplne && s.DekoryVybrany) {
-        const int druh = s.SVitraz.DVitraz.VitrPis;
-        if (s.SGlas)
-            st.TextDekoru1.Text = S(kSklenenaDeska);
-        else if (s.VitrazVybrana && (druh == 3 || (druh == 1 && !s.STrojsklo)))
-            st.TextDekoru1.Text = s.SVitraz.DVitraz.Nazev;
-        else
-            st.TextDekoru1.Text = s.SDekor1.DDekor.Nazev;
-        st.TextDekoru2.Text = s.SDekor2.DDekor.Nazev;
-        if (s.STrojsklo || s.SCtyrsklo) {
-            st.TextProstredni.Text = S(kDruhaTabule);
-            if (s.VitrazVybrana && druh != 3)
-                st.TextDP.Text = (druh == 0 ? S(kFloat) : std::string()) + radekVitraze(s);
-            else
-                st.TextDP.Text = s.SDekorP.DDekor.Nazev;
-            if (s.SCtyrsklo) {
-                st.TextProstredni2.Text = S(kTretiTabule);
-                st.TextDP2.Text = s.SDekor4.DDekor.Nazev;
-            }
-        }
-    }
-
-    // 9. Muntin, with its own width.
-    if (zakazkaVyplne && s.MrizkaVybrana)
-        st.TextMrizky.Text = s.SMrizka.DMrizka.Nazev + ", " + S(kSirka) + " " + N(s.SMrizka.DMrizka.SSirka);
-    else
-        st.TextMrizky.Text.clear();
-
-    // 10. Accessories.
-    s.SMadlo = false;
-    const bool popsat = s.DoplnkyVybrany || s.SOMrizka > 0;
-    const auto sloty = SlotyDoplnku(s);
-    for (int i = 0; i < 4; ++i) {
-        bool umisten = false;
-        bool svisle = false;
-        if (popsat && (i == 0 || s.DoplnkyVybrany)) {
-            const TDDoplnek &d = sloty[i]->DDoplnek;
-            umisten = zakazkaVyplne && d.Polozka >= 0 && d.Namontovat && d.Umisten;
-            st.TextDoplnku[i].Text = popisDoplnku(s, d, zakazkaVyplne);
-            if (umisten) {
-                ZnackyDoplnku z{st.Shape[i], st.MShape[i], st.SShape[i]};
-                UmistiDoplnek(d, st.Rantl, z);
-                st.Shape[i] = z.Shape;
-                st.MShape[i] = z.MShape;
-                st.SShape[i] = z.SShape;
-                svisle = d.MadloVert;
-            }
-        } else {
-            st.TextDoplnku[i].Text.clear();
-        }
-        st.Shape[i].Viditelny = umisten;
-        st.MShape[i].Viditelny = umisten && svisle;
-        st.SShape[i].Viditelny = umisten && svisle;
-    }
-
-    // 11. Reinforcement: a handle needs the reinforced core.
-    if (s.SMadlo && s.SVyztuz < 1 && !s.SHlinik && !s.SHlinik2 && !s.SGlas) {
-        s.SVyztuz = 7;
-        s.PrepisMadlo = true;
-    }
-    if (s.SVyztuz < 0) {
-        if (s.ProselVyztuze || !s.ProjitVyztuze)
-            st.TextVyztuze.Text.clear();
-        else
-            nastav(st.TextVyztuze, S(kVyztuzOtaznik), BarvaTextu::Cervena);
-    } else {
-        nastav(st.TextVyztuze, cVyztuz(s.SVyztuz), BarvaTextu::Okno);
-    }
-
-    // 12. Notes.
-    for (std::size_t i = 0; i < 4; ++i)
-        st.TxPozn[i].Text = i < s.SPoznamky.size() ? s.SPoznamky[i] : std::string();
-
-    // Items the catalogue no longer has: their prices are missing from the totals.
-    st.BrakWKatalogu.Text = TextNeznamych(NeznamePolozky(s));
-    st.BrakWKatalogu.Viditelny = !st.BrakWKatalogu.Text.empty();
-
-    // 13. Notes, order, quote and save.
-    st.CommentButton = vyplnZvolena || s.DoplnkyVybrany || s.SOMrizka > 0;
-    const bool objVyplne = s.VyplnVybrana && (s.RozmerVybran || s.FixRozmer) && s.BarvyVybrany &&
-                           (!s.SPrekryvna || (s.PrekryvVybran && s.Prekryv2Vybran)) &&
-                           (s.ProselVyztuze || !s.ProjitVyztuze) && (s.DekoryVybrany || s.SZaskleni == 0);
-    st.ObjButtonPovolen = (s.TypZakazky == 2 && s.DoplnkyVybrany) || objVyplne;
-    st.NabButtonPovolen = st.ObjButtonPovolen;
-    s.ObjMozna = st.ObjButtonPovolen;
-    st.Ulozit = s.apEdited;
-    st.Jako = s.apEdited;
-    st.StartButton = true;
-    st.Predvolby = false;
-
-    // 14. Geometry for the dialogs and printouts.
+    barvy(s, st);
+    vitraz(s, st, z);
+    skla(s, st, z);
+    mrizka(s, st, z);
+    doplnky(s, st, z);
+    vyztuz(s, st);
+    poznamky(s, st);
+    objednavka(s, st, z);
     ulozGeometrii(s, st, in);
     return st;
 }

@@ -120,8 +120,25 @@ void TVVypln::seznamClick(int i)
     const std::string &sekce = seznam_[i];
     radek_ = i;
     const TSifraSoubor &ini = Katalog(s_, kVyplne);
+    zrusPredchozi();
+    nactiZaznam(sekce, i);
+    // Limits and prices came with the record.
+    moznostiPrekryvu();
+    moznostiRamecku(ini, sekce);
+    moznostiPasek(ini, sekce);
+    moznostiDrazek(ini, sekce);
+    moznostiOMrizky(ini, sekce);
+    const bool treti12 = nadpisyObrazku();
+    popisyStranAVolitko();
+    obrazkyVariant(treti12);
+    vychoziOvladace();
+    automatickyPrvniObrazek();
+}
 
-    // 1. Reset.
+// Nothing of the previous entry carries over: modes, picked types, flags, pictures,
+// titles and captions.
+void TVVypln::zrusPredchozi()
+{
     rezim_ = kNic;
     moznosti_ = 0;
     w_.VybranyRamecek = w_.VybranaOMrizka = w_.VybranaOPaska = w_.VybranaOdrazka = w_.VybranaOPDR = 0;
@@ -135,16 +152,18 @@ void TVVypln::seznamClick(int i)
     nenacitej_ = false;
     obrazky_[1].Cesta.clear();
     obrazky_[2].Cesta.clear();
-    // Titles and captions of the previous entry do not carry over.
     for (Popisek &p : lf_)
         p.Text.clear();
     popis1_.clear();
     popis2_.clear();
     xRamecek_ = xMrizka_ = xPaska_ = xDrazka_ = xPDr_ = -1;
+}
 
-    // 2. The record: flags, limits and prices of the section.
+// The record of the section: flags, limits and prices.
+void TVVypln::nactiZaznam(const std::string &sekce, int radek)
+{
     NactiVyplnVyberu(s_, sekce, sel_);
-    sel_.Polozka = i;
+    sel_.Polozka = radek;
     sel_.Nazev = sekce;
     w_.KodVyplne = sel_.Kod;
     w_.NazevVyplne = sekce;
@@ -160,15 +179,18 @@ void TVVypln::seznamClick(int i)
     w_.RadaK = vRadaK_;
     w_.Dvojbarva = vDvojbarva_;
     w_.Kamen = vKamen_;
-    const std::string &kod = sel_.Kod;
+}
 
-    // 4. Overlay.
+void TVVypln::moznostiPrekryvu()
+{
     if (s_.SHlinik)
         w_.MuzePrekryv = 2;
     else if (s_.SHlinik2 || s_.SDyha2 || s_.SGlas)
         w_.MuzePrekryv = 1;
+}
 
-    // 5. Frames.
+void TVVypln::moznostiRamecku(const TSifraSoubor &ini, const std::string &sekce)
+{
     if (vRameckova_) {
         w_.MuzeRamecek = 1;
         w_.VybranyRamecek = 1;
@@ -183,29 +205,43 @@ void TVVypln::seznamClick(int i)
         w_.MuzeRamecek = ini.ReadSifra(sekce, "RM2F1S1") >= 1 ? 2 : 1;
         vRamNeDekor_ = ini.ReadBool(sekce, "RMSTF1S1", false);
     }
+}
 
-    // 6. Glued strips.
+// Glued strips.
+void TVVypln::moznostiPasek(const TSifraSoubor &ini, const std::string &sekce)
+{
     if (vZetkova_) {
         w_.MuzeOPasku = 1;
         w_.VybranaOPaska = 1;
     } else if (ini.ReadSifra(sekce, "OPF1S1") > 0) {
         w_.MuzeOPasku = ini.ReadSifra(sekce, "OP2F1S1") >= 1 ? 2 : 1;
     }
+}
 
-    // 7. Grooves.
+// Grooves.
+void TVVypln::moznostiDrazek(const TSifraSoubor &ini, const std::string &sekce)
+{
     if (vEnkova_) {
         w_.MuzeODrazku = 1;
         w_.VybranaOdrazka = 1;
     } else if ((s_.SHlinik || s_.SHlinik2 || s_.SDyha2 || s_.SGlas) && ini.ReadSifra(sekce, "ODF1S1") > 0) {
         w_.MuzeODrazku = ini.ReadSifra(sekce, "OD2F1S1") >= 1 ? 2 : 1;
     }
+}
 
-    // 8. Decorative muntin.
+// Decorative muntin.
+void TVVypln::moznostiOMrizky(const TSifraSoubor &ini, const std::string &sekce)
+{
     w_.MuzeOMrizku = ini.ReadInteger(sekce, "OZMPocet", 0);
     if (w_.MuzeOMrizku == 0)
         w_.MuzeOMrizku = ini.ReadInteger(sekce, "MuzeOMrizku", 0);
+}
 
-    // 9. Picture titles. treti12: the third picture is the "1/2" format.
+// The titles of the three pictures by family. Answers whether the third picture is the
+// "1/2" format (then it is shown and offered).
+bool TVVypln::nadpisyObrazku()
+{
+    const std::string &kod = sel_.Kod;
     bool treti12 = false;
     if (s_.SDyha) {
         lf_[0].Text = s_.SDyha2 ? "Výplň AL / dřevo" : "Dřevěná výplň";
@@ -248,10 +284,13 @@ void TVVypln::seznamClick(int i)
         obrazky_[2].Viditelny = true;
         obrazky_[2].Povoleny = true;
     }
+    return treti12;
+}
 
-    // 10. and 13. (limits and prices) came with the record.
-
-    // 11. Side captions and the execution radio.
+// The side captions of the types that carry their extra; otherwise the execution radio
+// with the extras the entry offers.
+void TVVypln::popisyStranAVolitko()
+{
     bool radio = false;
     if (vDvojbarva_) {
         popis1_ = kDvoj1;
@@ -267,33 +306,7 @@ void TVVypln::seznamClick(int i)
         popis2_ = s_.SHlinik ? kRowki2 : kPasky2;
     } else if (w_.MuzeOPasku > 0 || w_.MuzeODrazku > 0) {
         radio = true;
-        if (w_.MuzeOPasku > 0 && w_.MuzeODrazku > 0)
-            w_.MuzeOPDr = w_.MuzeODrazku;
-        std::vector<std::string> polozky;
-        const auto pridej = [&polozky](const char *t) {
-            polozky.emplace_back(t);
-            return int(polozky.size()) - 1;
-        };
-        if (!vZetkova_)
-            pridej(kWykonanie);
-        if (w_.MuzeRamecek > 0)
-            xRamecek_ = pridej(kZRamkou);
-        if (w_.MuzeOMrizku > 0)
-            xMrizka_ = pridej(kZMrizkou);
-        if (w_.MuzeOPasku > 0)
-            xPaska_ = pridej("z paskami naklejonymi");
-        if (w_.MuzeODrazku > 0 && !vZetkova_)
-            xDrazka_ = pridej("z rowkami dekoracyjnymi");
-        if (w_.MuzeOPDr > 0)
-            xPDr_ = pridej("z paskami zafrezowanymi");
-        moznosti_ = int(polozky.size());
-        volitko_.Polozky = std::move(polozky);
-        volitko_.Index = -1;
-        volitko_.Viditelny = true;
-        volitko_.Povoleny = true;
-        volitkoVyska_ = 20 * moznosti_ + 20;
-        lf_[1].Viditelny = false;
-        lf_[2].Viditelny = false;
+        naplnVolitko();
     }
     if (!radio) {
         volitko_.Index = -1;
@@ -302,12 +315,55 @@ void TVVypln::seznamClick(int i)
         lf_[1].Viditelny = true;
         lf_[2].Viditelny = true;
     }
+}
 
-    // 12. The variant pictures of "VYPLNE/".
+// The execution radio: standard, frame, muntin, glued strips, grooves, milled strips as
+// offered; the pictures' second and third titles give way to it.
+void TVVypln::naplnVolitko()
+{
+    if (w_.MuzeOPasku > 0 && w_.MuzeODrazku > 0)
+        w_.MuzeOPDr = w_.MuzeODrazku;
+    std::vector<std::string> polozky;
+    const auto pridej = [&polozky](const char *t) {
+        polozky.emplace_back(t);
+        return int(polozky.size()) - 1;
+    };
+    if (!vZetkova_)
+        pridej(kWykonanie);
+    if (w_.MuzeRamecek > 0)
+        xRamecek_ = pridej(kZRamkou);
+    if (w_.MuzeOMrizku > 0)
+        xMrizka_ = pridej(kZMrizkou);
+    if (w_.MuzeOPasku > 0)
+        xPaska_ = pridej("z paskami naklejonymi");
+    if (w_.MuzeODrazku > 0 && !vZetkova_)
+        xDrazka_ = pridej("z rowkami dekoracyjnymi");
+    if (w_.MuzeOPDr > 0)
+        xPDr_ = pridej("z paskami zafrezowanymi");
+    moznosti_ = int(polozky.size());
+    volitko_.Polozky = std::move(polozky);
+    volitko_.Index = -1;
+    volitko_.Viditelny = true;
+    volitko_.Povoleny = true;
+    volitkoVyska_ = 20 * moznosti_ + 20;
+    lf_[1].Viditelny = false;
+    lf_[2].Viditelny = false;
+}
+
+// The variant pictures of "VYPLNE/". A picture that cannot be decoded is hidden like a
+// missing one; one not offered leaves no empty picture to click.
+void TVVypln::obrazkyVariant(bool treti12)
+{
+    const std::string &kod = sel_.Kod;
     for (int n = 0; n < 3; ++n)
         sIm_[n] = CestaObrazku(s_, "VYPLNE", kod + std::to_string(n + 1));
-    // A picture that cannot be decoded is hidden like a missing one.
     const auto existuje = [this](const std::string &cesta) { return !cesta.empty() && obr_.Readable(cesta); };
+    const auto skryj = [this](int n) {
+        obrazky_[n].Viditelny = false;
+        obrazky_[n].Povoleny = false;
+        lf_[n].Viditelny = false;
+    };
+
     Obrazek &im1 = obrazky_[0];
     if (existuje(sIm_[0])) {
         im1.Cesta = sIm_[0];
@@ -320,44 +376,42 @@ void TVVypln::seznamClick(int i)
     }
     im1.Povoleny = !(moznosti_ > 2 || specialni());
 
-    Obrazek &im2 = obrazky_[1];
     const bool nabidka2 = !(moznosti_ > 2 || kod == "B0" || specialni());
     if (nabidka2 && existuje(sIm_[1])) {
-        im2.Cesta = sIm_[1];
-        im2.Viditelny = true;
-        im2.Povoleny = true;
+        ukazObrazek(1);
         popis1_ = kRamka1;
         popis2_ = kRamka2;
         rezim_ = kRamecek;
     } else {
-        // Not offered or missing: no empty picture to click.
-        im2.Viditelny = false;
-        im2.Povoleny = false;
-        lf_[1].Viditelny = false;
+        skryj(1);
     }
 
-    Obrazek &im3 = obrazky_[2];
     const bool nabidka3 =
         !(moznosti_ > 2 || (w_.MuzeOMrizku < 1 && (kod != "K0" || s_.SHPL1 || s_.SHlinik2)));
     if (nabidka3) {
         if (existuje(sIm_[2])) {
-            im3.Cesta = sIm_[2];
-            im3.Viditelny = true;
-            im3.Povoleny = true;
+            ukazObrazek(2);
             lf_[2].Viditelny = true;
             lf3Posun_ = kod == "K0" ? -20 : 40;
         } else {
-            im3.Viditelny = false;
-            im3.Povoleny = false;
-            lf_[2].Viditelny = false;
+            skryj(2);
         }
     } else if (!treti12) {
-        im3.Viditelny = false;
-        im3.Povoleny = false;
-        lf_[2].Viditelny = false;
+        skryj(2);
     }
+}
 
-    // 14. Controls reset.
+// Picture n (0-based) shows its variant and can be clicked.
+void TVVypln::ukazObrazek(int n)
+{
+    obrazky_[n].Cesta = sIm_[n];
+    obrazky_[n].Viditelny = true;
+    obrazky_[n].Povoleny = true;
+}
+
+// The side and material boxes, the overlay radio and OK as at the start.
+void TVVypln::vychoziOvladace()
+{
     skryjStrany();
     for (Zaskrtavatko *z : {&cb1_, &cb2_, &ram1AK_, &ram2AK_, &ram1KK_, &ram2KK_})
         z->Povoleny = false;
@@ -366,8 +420,12 @@ void TVVypln::seznamClick(int i)
     prekryv_.Index = 0;
     okPovolen_ = false;
     oznaceny_ = 0;
+}
 
-    // 15. Automatic pick of the first picture.
+// Entries with a single execution (action infills, fixed formats, strip, groove and
+// two-colour types without a choice, glass) pick the first picture at once.
+void TVVypln::automatickyPrvniObrazek()
+{
     if (sel_.AkcniV || (vZetkova_ && w_.MuzeOPDr < 1) || !sel_.FixFormat.empty() || vEnkova_ || vDvojbarva_ ||
         s_.SGlas) {
         volitko_.Viditelny = false;
@@ -398,10 +456,20 @@ void TVVypln::KlikObrazek(int i)
 // Both side boxes and the four material boxes hidden and unchecked.
 void TVVypln::skryjStrany()
 {
-    cb1_.Viditelny = false;
-    nastavCB1(false);
+    skryjStranu1();
     cb2_.Viditelny = false;
     nastavCB2(false);
+    skryjMaterialy();
+}
+
+void TVVypln::skryjStranu1()
+{
+    cb1_.Viditelny = false;
+    nastavCB1(false);
+}
+
+void TVVypln::skryjMaterialy()
+{
     for (Zaskrtavatko *z : {&ram1AK_, &ram1KK_, &ram2AK_, &ram2KK_})
         z->Viditelny = false;
     nastavR1AK(false);
@@ -472,14 +540,8 @@ void TVVypln::image3Click()
     oznaceny_ = 3;
     nFormat_ = 3;
     rezim_ = kOMrizka;
-    cb1_.Viditelny = false;
-    nastavCB1(false);
-    for (Zaskrtavatko *z : {&ram1AK_, &ram1KK_, &ram2AK_, &ram2KK_})
-        z->Viditelny = false;
-    nastavR1AK(false);
-    nastavR1KK(false);
-    nastavR2AK(false);
-    nastavR2KK(false);
+    skryjStranu1();
+    skryjMaterialy();
     if (sel_.Kod == "K0" || vLisovana_ || w_.MuzeOMrizku < 1)
         return;
     nenacitej_ = true;
@@ -513,45 +575,23 @@ void TVVypln::oMrizka1()
     MrizkovyDoplnek(s_, w_, 1);
 }
 
-void TVVypln::vyberRamecek()
+// An extra with one type takes it; with more, its option dialog lets the user choose
+// (without dialogs it counts as cancelled).
+template <class Dialog>
+void TVVypln::vyberTyp(int muze, void (TVVypln::*jediny)(), int (Dialogy::*ukaz)(Dialog &))
 {
-    if (w_.MuzeRamecek == 1) {
-        oRam1();
+    if (muze == 1) {
+        (this->*jediny)();
     } else if (dialogy_) {
-        TVORam d(s_, w_, obr_);
-        dialogy_->ORam(d);
+        Dialog d(s_, w_, obr_);
+        (dialogy_->*ukaz)(d);
     }
 }
 
-void TVVypln::vyberOMrizku()
-{
-    if (w_.MuzeOMrizku == 1) {
-        oMrizka1();
-    } else if (dialogy_) {
-        TVOMrizka d(s_, w_, obr_);
-        dialogy_->OMrizka(d);
-    }
-}
-
-void TVVypln::vyberPasku()
-{
-    if (w_.MuzeOPasku == 1) {
-        oPaska1();
-    } else if (dialogy_) {
-        TVOPaska d(s_, w_, obr_);
-        dialogy_->OPaska(d);
-    }
-}
-
-void TVVypln::vyberDrazku()
-{
-    if (w_.MuzeODrazku == 1) {
-        oDrazka1();
-    } else if (dialogy_) {
-        TVODrazka d(s_, w_, obr_);
-        dialogy_->ODrazka(d);
-    }
-}
+void TVVypln::vyberRamecek() { vyberTyp(w_.MuzeRamecek, &TVVypln::oRam1, &Dialogy::ORam); }
+void TVVypln::vyberOMrizku() { vyberTyp(w_.MuzeOMrizku, &TVVypln::oMrizka1, &Dialogy::OMrizka); }
+void TVVypln::vyberPasku() { vyberTyp(w_.MuzeOPasku, &TVVypln::oPaska1, &Dialogy::OPaska); }
+void TVVypln::vyberDrazku() { vyberTyp(w_.MuzeODrazku, &TVVypln::oDrazka1, &Dialogy::ODrazka); }
 
 void TVVypln::volitkoClick(int i)
 {
@@ -588,6 +628,13 @@ void TVVypln::volitkoClick(int i)
         b2.Viditelny = true;
         b2.Povoleny = true;
     };
+    // The strip and groove choices: their mode, the first format and the side captions.
+    const auto pasky = [&](int rezim, const char *popis1, const char *popis2) {
+        rezim_ = rezim;
+        nFormat_ = 1;
+        p1 = popis1;
+        p2 = popis2;
+    };
     if (i == 0 && !specialni()) {
         rezim_ = kStandard;
         nFormat_ = 1;
@@ -610,25 +657,16 @@ void TVVypln::volitkoClick(int i)
         w_.VybranyRamecek = w_.VybranaOMrizka == 2 && (k == "0K" || k == "0B" || k == "0D") ? 2 : 1;
         b2.Viditelny = b2.Povoleny = true;
     } else if (i == xPaska_) {
-        rezim_ = kPasky;
-        nFormat_ = 1;
-        p1 = kPasky1;
-        p2 = kPasky2;
+        pasky(kPasky, kPasky1, kPasky2);
         vyberPasku();
         stranyJakoPasky(vZetkova_);
         w_.VybranaOPDR = 0;
     } else if (i == xDrazka_) {
-        rezim_ = kDrazky;
-        nFormat_ = 1;
-        p1 = kRowki1;
-        p2 = s_.SHlinik ? kRowki2 : kPasky2;
+        pasky(kDrazky, kRowki1, s_.SHlinik ? kRowki2 : kPasky2);
         vyberDrazku();
         stranyJakoPasky(vEnkova_);
     } else if (i == xPDr_) {
-        rezim_ = kZafrezovane;
-        nFormat_ = 1;
-        p1 = kZafrez1;
-        p2 = s_.SHlinik ? kZafrez2 : kPasky2;
+        pasky(kZafrezovane, kZafrez1, s_.SHlinik ? kZafrez2 : kPasky2);
         vyberPasku();
         w_.VybranaOPDR = w_.VybranaOPaska;
         stranyJakoPasky(vZetkova_);
@@ -699,53 +737,21 @@ void TVVypln::nactiRys()
 
 // ---- Side and material boxes ----------------------------------------------------------
 
-void TVVypln::nastavCB1(bool v)
+// A box whose change runs its handler, as a click does.
+void TVVypln::prepni(Zaskrtavatko &z, bool v, void (TVVypln::*klik)())
 {
-    if (cb1_.Zaskrtnuto == v)
+    if (z.Zaskrtnuto == v)
         return;
-    cb1_.Zaskrtnuto = v;
-    checkBox1Exit();
+    z.Zaskrtnuto = v;
+    (this->*klik)();
 }
 
-void TVVypln::nastavCB2(bool v)
-{
-    if (cb2_.Zaskrtnuto == v)
-        return;
-    cb2_.Zaskrtnuto = v;
-    checkBox2Click();
-}
-
-void TVVypln::nastavR1AK(bool v)
-{
-    if (ram1AK_.Zaskrtnuto == v)
-        return;
-    ram1AK_.Zaskrtnuto = v;
-    ram1AKClick();
-}
-
-void TVVypln::nastavR1KK(bool v)
-{
-    if (ram1KK_.Zaskrtnuto == v)
-        return;
-    ram1KK_.Zaskrtnuto = v;
-    ram1KKClick();
-}
-
-void TVVypln::nastavR2AK(bool v)
-{
-    if (ram2AK_.Zaskrtnuto == v)
-        return;
-    ram2AK_.Zaskrtnuto = v;
-    ram2AKClick();
-}
-
-void TVVypln::nastavR2KK(bool v)
-{
-    if (ram2KK_.Zaskrtnuto == v)
-        return;
-    ram2KK_.Zaskrtnuto = v;
-    ram2KKClick();
-}
+void TVVypln::nastavCB1(bool v) { prepni(cb1_, v, &TVVypln::checkBox1Exit); }
+void TVVypln::nastavCB2(bool v) { prepni(cb2_, v, &TVVypln::checkBox2Click); }
+void TVVypln::nastavR1AK(bool v) { prepni(ram1AK_, v, &TVVypln::ram1AKClick); }
+void TVVypln::nastavR1KK(bool v) { prepni(ram1KK_, v, &TVVypln::ram1KKClick); }
+void TVVypln::nastavR2AK(bool v) { prepni(ram2AK_, v, &TVVypln::ram2AKClick); }
+void TVVypln::nastavR2KK(bool v) { prepni(ram2KK_, v, &TVVypln::ram2KKClick); }
 
 void TVVypln::checkBox1Exit()
 {
@@ -812,16 +818,19 @@ void TVVypln::nulPBarva(int strana)
     r.ObjDni = 0;
 }
 
-void TVVypln::NastavCheckBox1(bool zaskrtnuto)
+// A click on a side box (ignored when nothing is selected or the box is hidden or
+// disabled); its handler runs also when the click leaves the box as it was.
+void TVVypln::klikStrana(Zaskrtavatko &z, bool v, void (TVVypln::*klik)())
 {
-    if (radek_ < 0 || !cb1_.Viditelny || !cb1_.Povoleny)
+    if (radek_ < 0 || !z.Viditelny || !z.Povoleny)
         return;
-    if (cb1_.Zaskrtnuto == zaskrtnuto)
-        checkBox1Exit();
-    else
-        nastavCB1(zaskrtnuto);
+    z.Zaskrtnuto = v;
+    (this->*klik)();
     obnov();
 }
+
+void TVVypln::NastavCheckBox1(bool zaskrtnuto) { klikStrana(cb1_, zaskrtnuto, &TVVypln::checkBox1Exit); }
+void TVVypln::NastavCheckBox2(bool zaskrtnuto) { klikStrana(cb2_, zaskrtnuto, &TVVypln::checkBox2Click); }
 
 void TVVypln::OpustCheckBox1()
 {
@@ -831,48 +840,19 @@ void TVVypln::OpustCheckBox1()
     obnov();
 }
 
-void TVVypln::NastavCheckBox2(bool zaskrtnuto)
+// A click on a material box (ignored when it is hidden or disabled).
+void TVVypln::klikMaterial(Zaskrtavatko &z, bool v, void (TVVypln::*klik)())
 {
-    if (radek_ < 0 || !cb2_.Viditelny || !cb2_.Povoleny)
+    if (!z.Viditelny || !z.Povoleny)
         return;
-    if (cb2_.Zaskrtnuto == zaskrtnuto)
-        checkBox2Click();
-    else
-        nastavCB2(zaskrtnuto);
+    prepni(z, v, klik);
     obnov();
 }
 
-void TVVypln::NastavRam1AK(bool zaskrtnuto)
-{
-    if (!ram1AK_.Viditelny || !ram1AK_.Povoleny)
-        return;
-    nastavR1AK(zaskrtnuto);
-    obnov();
-}
-
-void TVVypln::NastavRam1KK(bool zaskrtnuto)
-{
-    if (!ram1KK_.Viditelny || !ram1KK_.Povoleny)
-        return;
-    nastavR1KK(zaskrtnuto);
-    obnov();
-}
-
-void TVVypln::NastavRam2AK(bool zaskrtnuto)
-{
-    if (!ram2AK_.Viditelny || !ram2AK_.Povoleny)
-        return;
-    nastavR2AK(zaskrtnuto);
-    obnov();
-}
-
-void TVVypln::NastavRam2KK(bool zaskrtnuto)
-{
-    if (!ram2KK_.Viditelny || !ram2KK_.Povoleny)
-        return;
-    nastavR2KK(zaskrtnuto);
-    obnov();
-}
+void TVVypln::NastavRam1AK(bool zaskrtnuto) { klikMaterial(ram1AK_, zaskrtnuto, &TVVypln::ram1AKClick); }
+void TVVypln::NastavRam1KK(bool zaskrtnuto) { klikMaterial(ram1KK_, zaskrtnuto, &TVVypln::ram1KKClick); }
+void TVVypln::NastavRam2AK(bool zaskrtnuto) { klikMaterial(ram2AK_, zaskrtnuto, &TVVypln::ram2AKClick); }
+void TVVypln::NastavRam2KK(bool zaskrtnuto) { klikMaterial(ram2KK_, zaskrtnuto, &TVVypln::ram2KKClick); }
 
 void TVVypln::NastavPrekryv(int i)
 {
@@ -888,28 +868,26 @@ void TVVypln::Obnov() { obnov(); }
 
 void TVVypln::obnov()
 {
-
-    // 1. Side captions by mode.
+    // 1. Side captions by mode; the picked type joins them when the extra has more types.
+    const auto typZ = [](int muze, int vybrany) { return muze > 1 ? typ(vybrany) : std::string(); };
+    const auto popisy = [this](const char *popis1, const char *popis2, const std::string &t) {
+        popis1_ = popis1 + t;
+        popis2_ = popis2 + t;
+    };
     if (rezim_ == kRamecek || (vRameckova_ && w_.MuzeRamecek > 0)) {
-        const std::string t = w_.MuzeRamecek > 1 ? typ(w_.VybranyRamecek) : "";
-        popis1_ = kRamka1 + t;
-        popis2_ = kRamka2 + t;
+        popisy(kRamka1, kRamka2, typZ(w_.MuzeRamecek, w_.VybranyRamecek));
     } else if (rezim_ == kOMrizka) {
-        const std::string t = w_.MuzeOMrizku > 1 ? typ(w_.VybranaOMrizka) : "";
-        popis1_ = kRamka1 + t;
-        popis2_ = kRamka2 + t;
+        popisy(kRamka1, kRamka2, typZ(w_.MuzeOMrizku, w_.VybranaOMrizka));
         nastavCB1(true);
     } else if (rezim_ == kPasky || vZetkova_) {
-        const std::string t = w_.MuzeOPasku > 1 ? typ(w_.VybranaOPaska) : "";
-        popis1_ = kPasky1 + t;
-        popis2_ = kPasky2 + t;
+        popisy(kPasky1, kPasky2, typZ(w_.MuzeOPasku, w_.VybranaOPaska));
     } else if (rezim_ == kDrazky) {
-        const std::string t = w_.MuzeODrazku > 1 ? typ(w_.VybranaOdrazka) : "";
+        const std::string t = typZ(w_.MuzeODrazku, w_.VybranaOdrazka);
         popis1_ = kRowki1 + t;
         if (s_.SHlinik) {
             popis2_ = kRowki2 + t;
         } else {
-            popis2_ = kPasky2 + (w_.MuzeOPasku > 1 ? typ(w_.VybranaOdrazka) : "");
+            popis2_ = kPasky2 + typZ(w_.MuzeOPasku, w_.VybranaOdrazka);
             nastavCB1(true);
         }
     } else if (rezim_ == kZafrezovane) {
@@ -972,19 +950,37 @@ int TVVypln::Potvrd()
     if (potvrzeno_ || radek_ < 0 || !okPovolen_)
         return 0;
     potvrzeno_ = true;
-    Session &s = s_;
-    const bool treti = nFormat_ == 3;
-    const bool k0 = sel_.Kod == "K0";
+    zapisZaznam();
+    // What was decided while browsing.
+    ZapisVyber(s_, w_);
+    zapisKopieZaznamu();
+    zapisStranu1();
+    // The third format of "K0" is stored as format 2.
+    if (nFormat_ == 3 && sel_.Kod == "K0")
+        s_.SFormat = 2;
+    zapisTypy();
+    zapisStranu2();
+    zapisPrekryv();
+    s_.RBarva1 = w_.PBarva1;
+    s_.RBarva2 = w_.PBarva2;
+    // Line layout and drawing code.
+    NactiCary(s_, Katalog(s_, kVyplne), s_.SVypln.DVypln.Nazev, s_.SZetkova);
+    SetKodRysu(s_, s_.SVypln.DVypln.Kod);
+    return IDOK;
+}
 
-    // 1.-2. The record and its picture; the third format of "K0" has limits of its own.
+// The record and its picture; the third format of "K0" has limits of its own.
+void TVVypln::zapisZaznam()
+{
+    Session &s = s_;
     s.SVypln.DVypln = sel_;
     TDVypln &v = s.SVypln.DVypln;
     s.SAkcni = v.AkcniV;
     s.VyplnVybrana = true;
     s.Carame = true;
-    if (treti) {
+    if (nFormat_ == 3) {
         s.SImage = sIm_[2];
-        if (k0) {
+        if (sel_.Kod == "K0") {
             v.MaxVyskaF1 = v.MaxVyskaF2 = v.KMaxVyskaF2;
             v.MaxSirkaF1 = v.MaxSirkaF2 = v.KMaxSirkaF2;
             v.MinVyskaF1 = v.MinVyskaF2 = v.KMinVyskaF2;
@@ -994,11 +990,13 @@ int TVVypln::Potvrd()
     } else {
         s.SImage = nFormat_ == 2 ? sIm_[1] : sIm_[0];
     }
+}
 
-    // What was decided while browsing.
-    ZapisVyber(s, w_);
-
-    // 3. Copies of the record; every later choice is made again.
+// Copies of the record; every later choice is made again.
+void TVVypln::zapisKopieZaznamu()
+{
+    Session &s = s_;
+    const TDVypln &v = s.SVypln.DVypln;
     s.SOMrizka = w_.VybranaOMrizka;
     s.SExcentr = v.Excentr;
     s.SAsymH = v.AsymH;
@@ -1013,8 +1011,14 @@ int TVVypln::Potvrd()
     s.SZaskleni = -1;
     s.SVyztuz = -1;
     s.BarvyVybrany = s.RozmerVybran = s.VitrazVybrana = s.DekoryVybrany = s.MrizkaVybrana = false;
+}
 
-    // 4. Outer side.
+// The outer side: taken with the third format (not of "K0"), a checked side box and by
+// the types that carry their extra.
+void TVVypln::zapisStranu1()
+{
+    Session &s = s_;
+    const bool treti = nFormat_ == 3, k0 = sel_.Kod == "K0";
     if ((treti && !k0) || (cb1_.Povoleny && cb1_.Zaskrtnuto) || specialni() || vRameckova_) {
         s.SRamecek1 = w_.VybranyRamecek;
         s.SOPaska1 = w_.VybranaOPaska;
@@ -1031,21 +1035,23 @@ int TVVypln::Potvrd()
     }
     s.SKamen = vKamen_;
     s.SKamen1 = vKamen1_;
+}
 
-    // 5. The third format of "K0" is stored as format 2.
-    if (treti && k0)
-        s.SFormat = 2;
+void TVVypln::zapisTypy()
+{
+    s_.SRameckova = vRameckova_;
+    s_.SGlas = vGlas_;
+    s_.SRadaK = vRadaK_;
+    s_.SLisovana = vLisovana_;
+    s_.SPulpanel = vPulpanel_;
+    s_.RamPouzeAK = vRamPouzeAK_;
+}
 
-    // 6. Type flags.
-    s.SRameckova = vRameckova_;
-    s.SGlas = vGlas_;
-    s.SRadaK = vRadaK_;
-    s.SLisovana = vLisovana_;
-    s.SPulpanel = vPulpanel_;
-    s.RamPouzeAK = vRamPouzeAK_;
-
-    // 7. Inner side; the AL/ABS and AL/wood families have glued strips inside instead of
-    // grooves or milled strips.
+// The inner side; the AL/ABS and AL/wood families have glued strips inside instead of
+// grooves or milled strips.
+void TVVypln::zapisStranu2()
+{
+    Session &s = s_;
     if (cb2_.Povoleny && cb2_.Zaskrtnuto) {
         s.SRamecek2 = w_.VybranyRamecek;
         s.SOPaska2 = w_.VybranaOPaska;
@@ -1064,8 +1070,14 @@ int TVVypln::Potvrd()
         s.SRamecek2 = s.SOPaska2 = s.SODrazka2 = s.SODr2 = 0;
     }
     s.SKamen2 = vKamen2_;
+}
 
-    // 8. Overlay.
+// The overlay as chosen; an AL/ABS infill always has the one-sided overlay unless it is
+// two-coloured or grooved or overlays are switched off (apKneprekryv). The overlay sizes
+// start at 10, still to be specified.
+void TVVypln::zapisPrekryv()
+{
+    Session &s = s_;
     s.SPrekryvna = prekryv_.Povoleny && prekryv_.Index > 0;
     s.IndZesil = -1;
     s.Zesilena = false;
@@ -1077,15 +1089,6 @@ int TVVypln::Potvrd()
     }
     s.PrekryvVybran = s.Prekryv2Vybran = false;
     s.PVL = s.PVP = s.PVH = s.PVD = 10;
-
-    // 9. Frame colours.
-    s.RBarva1 = w_.PBarva1;
-    s.RBarva2 = w_.PBarva2;
-
-    // 10. Line layout and drawing code.
-    NactiCary(s, Katalog(s, kVyplne), v.Nazev, s.SZetkova);
-    SetKodRysu(s, v.Kod);
-    return IDOK;
 }
 
 } // namespace qmr

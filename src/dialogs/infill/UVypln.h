@@ -34,6 +34,7 @@
 namespace qmr {
 
 class Dialogy;
+class TSifraSoubor;
 
 class TVVypln {
 public:
@@ -180,7 +181,22 @@ public:
 
 private:
     void plnVyplne();
+    // The click on a list line, in its steps.
     void seznamClick(int i);
+    void zrusPredchozi();
+    void nactiZaznam(const std::string &sekce, int radek);
+    void moznostiPrekryvu();
+    void moznostiRamecku(const TSifraSoubor &ini, const std::string &sekce);
+    void moznostiPasek(const TSifraSoubor &ini, const std::string &sekce);
+    void moznostiDrazek(const TSifraSoubor &ini, const std::string &sekce);
+    void moznostiOMrizky(const TSifraSoubor &ini, const std::string &sekce);
+    bool nadpisyObrazku();
+    void popisyStranAVolitko();
+    void naplnVolitko();
+    void obrazkyVariant(bool treti12);
+    void ukazObrazek(int n);
+    void vychoziOvladace();
+    void automatickyPrvniObrazek();
     void image1Click();
     void image2Click();
     void image3Click();
@@ -190,6 +206,9 @@ private:
     void obnov();
 
     // Check boxes whose change runs their handler, as a click does.
+    void prepni(Zaskrtavatko &z, bool v, void (TVVypln::*klik)());
+    void klikMaterial(Zaskrtavatko &z, bool v, void (TVVypln::*klik)());
+    void klikStrana(Zaskrtavatko &z, bool v, void (TVVypln::*klik)());
     void nastavCB1(bool v);
     void nastavCB2(bool v);
     void nastavR1AK(bool v);
@@ -204,6 +223,16 @@ private:
     void ram2KKClick();
     void nulPBarva(int strana);
     void skryjStrany();
+    void skryjStranu1();
+    void skryjMaterialy();
+
+    // The steps of Potvrd.
+    void zapisZaznam();
+    void zapisKopieZaznamu();
+    void zapisStranu1();
+    void zapisTypy();
+    void zapisStranu2();
+    void zapisPrekryv();
 
     void oRam1();
     void oMrizka1();
@@ -213,6 +242,8 @@ private:
     void vyberOMrizku();
     void vyberPasku();
     void vyberDrazku();
+    template <class Dialog>
+    void vyberTyp(int muze, void (TVVypln::*jediny)(), int (Dialogy::*ukaz)(Dialog &));
 
     bool specialni() const { return vDvojbarva_ || vZetkova_ || vEnkova_; }
 

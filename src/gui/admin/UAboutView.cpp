@@ -1,7 +1,7 @@
 #include "gui/admin/UAboutView.h"
 
 #include "core/Messages.h"
-#include "gui/core/DialogHelpers.h"
+#include "gui/core/PomuckyDialogu.h"
 #include "gui/core/QtPictureStore.h"
 
 #include <QFont>
@@ -17,7 +17,7 @@ namespace qmr {
 
 namespace {
 
-QLabel *Popisek(const char *jmeno, const QString &text, QWidget *parent)
+QLabel *NovyPopisek(const char *jmeno, const QString &text, QWidget *parent)
 {
     auto *l = new QLabel(text, parent);
     l->setObjectName(QString::fromLatin1(jmeno));
@@ -54,15 +54,15 @@ AboutView::AboutView(const Session &s, QWidget *parent)
     logo->setVisible(!img.isNull());
     lay->addWidget(logo);
 
-    QLabel *nazev = Popisek("Label1", QStr(a.Nazev()), this);
+    QLabel *nazev = NovyPopisek("Label1", QStr(a.Nazev()), this);
     QFont f = nazev->font();
     f.setBold(true);
     nazev->setFont(f);
     lay->addWidget(nazev);
-    lay->addWidget(Popisek("Label2", QStr(a.Autor()), this));
-    lay->addWidget(Popisek("Label3", QStr(a.Web1()), this));
-    lay->addWidget(Popisek("Label4", QStr(a.Web2()), this));
-    QLabel *slozka = Popisek("Label5", QStr(a.Slozka()), this);
+    lay->addWidget(NovyPopisek("Label2", QStr(a.Autor()), this));
+    lay->addWidget(NovyPopisek("Label3", QStr(a.Web1()), this));
+    lay->addWidget(NovyPopisek("Label4", QStr(a.Web2()), this));
+    QLabel *slozka = NovyPopisek("Label5", QStr(a.Slozka()), this);
     slozka->setTextInteractionFlags(Qt::TextSelectableByMouse);
     lay->addWidget(slozka);
 

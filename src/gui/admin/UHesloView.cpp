@@ -1,6 +1,6 @@
 #include "gui/admin/UHesloView.h"
 
-#include "gui/core/DialogHelpers.h"
+#include "gui/core/PomuckyDialogu.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

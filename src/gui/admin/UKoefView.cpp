@@ -1,6 +1,6 @@
 #include "gui/admin/UKoefView.h"
 
-#include "gui/core/DialogHelpers.h"
+#include "gui/core/PomuckyDialogu.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

@@ -1,8 +1,7 @@
 #include "gui/partners/PartneriViews.h"
 
 #include "dialogs/common/Ovladace.h"
-#include "gui/core/DialogHelpers.h"
-#include "gui/core/PomuckyPohledu.h"
+#include "gui/core/PomuckyDialogu.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -28,23 +27,6 @@ QLabel *NovyPopisek(const std::string &text, QWidget *parent)
     auto *l = new QLabel(QStr(text), parent);
     l->setTextFormat(Qt::PlainText);
     return l;
-}
-
-QHBoxLayout *Tlacitka(QPushButton *ok, QPushButton *esc)
-{
-    auto *h = new QHBoxLayout;
-    h->addStretch(1);
-    h->addWidget(ok);
-    if (esc)
-        h->addWidget(esc);
-    return h;
-}
-
-QPushButton *NoveTlacitko(const char *text, const char *jmeno, QWidget *parent)
-{
-    auto *b = new QPushButton(QString::fromUtf8(text), parent);
-    b->setObjectName(QString::fromUtf8(jmeno));
-    return b;
 }
 
 } // namespace
@@ -120,15 +102,13 @@ NaseDefView::NaseDefView(TNaseDef &v, Messages &zpravy, QWidget *parent) : QDial
         Obnov();
     });
     svisle->addLayout(mrizka);
-    ok_ = NoveTlacitko(TNaseDef::kOKButton, "OKButton", this);
-    ok_->setDefault(true);
-    esc_ = NoveTlacitko(TNaseDef::kEscButton, "EscButton", this);
-    svisle->addLayout(Tlacitka(ok_, esc_));
-    connect(ok_, &QPushButton::clicked, this, [this, &zpravy] {
+    const auto tl = pohled::PridejOkEsc(this, TNaseDef::kOKButton, TNaseDef::kEscButton, [this, &zpravy] {
         if (v_.Potvrd(zpravy))
             done(IDOK);
     });
-    connect(esc_, &QPushButton::clicked, this, [this] { done(IDCANCEL); });
+    ok_ = tl.ok;
+    esc_ = tl.esc;
+    svisle->addLayout(pohled::RadekVpravo(tl));
     Obnov();
     ZafixujVelikost(this);
     qmr::Umisti(this, v.Umisteni(width(), height()));
@@ -186,17 +166,15 @@ JejichDefView::JejichDefView(TJejichDef &v, QWidget *parent) : QDialog(parent), 
     label14_ = NovyPopisek(v.Label14(), this);
     label14_->setObjectName(QStringLiteral("Label14"));
     svisle->addWidget(label14_);
-    ok_ = NoveTlacitko(TJejichDef::kOKButton, "OKButton", this);
-    ok_->setDefault(true);
-    esc_ = NoveTlacitko(TJejichDef::kEscButton, "EscButton", this);
-    // Cancel takes no focus, so that leaving a rejected address for it asks nothing.
-    esc_->setFocusPolicy(Qt::NoFocus);
-    svisle->addLayout(Tlacitka(ok_, esc_));
-    connect(ok_, &QPushButton::clicked, this, [this] {
+    const auto tl = pohled::PridejOkEsc(this, TJejichDef::kOKButton, TJejichDef::kEscButton, [this] {
         if (v_.Potvrd())
             done(IDOK);
     });
-    connect(esc_, &QPushButton::clicked, this, [this] { done(IDCANCEL); });
+    ok_ = tl.ok;
+    esc_ = tl.esc;
+    // Cancel takes no focus, so that leaving a rejected address for it asks nothing.
+    esc_->setFocusPolicy(Qt::NoFocus);
+    svisle->addLayout(pohled::RadekVpravo(tl));
     fokus_ = connect(qApp, &QApplication::focusChanged, this,
                      [this](QWidget *stary, QWidget *novy) { zmenaFokusu(stary, novy); });
     Obnov();
@@ -279,15 +257,13 @@ VKFirmyView::VKFirmyView(TVKFirmy &v, QWidget *parent) : QDialog(parent), v_(v)
     detail->addStretch(1);
     vodorovne->addLayout(detail, 1);
     svisle->addLayout(vodorovne);
-    ok_ = NoveTlacitko(TVKFirmy::kOKButton, "OKButton", this);
-    ok_->setDefault(true);
-    esc_ = NoveTlacitko(TVKFirmy::kEscButton, "EscButton", this);
-    svisle->addLayout(Tlacitka(ok_, esc_));
-    connect(ok_, &QPushButton::clicked, this, [this] {
+    const auto tl = pohled::PridejOkEsc(this, TVKFirmy::kOKButton, TVKFirmy::kEscButton, [this] {
         if (v_.Potvrd())
             done(IDOK);
     });
-    connect(esc_, &QPushButton::clicked, this, [this] { done(IDCANCEL); });
+    ok_ = tl.ok;
+    esc_ = tl.esc;
+    svisle->addLayout(pohled::RadekVpravo(tl));
     Obnov();
     ZafixujVelikost(this);
     qmr::Umisti(this, v.Umisteni(width(), height()));
@@ -338,13 +314,12 @@ ZakazdefView::ZakazdefView(TZakazdef &v, QWidget *parent) : QDialog(parent), v_(
         Obnov();
     });
     svisle->addLayout(mrizka);
-    ok_ = NoveTlacitko(TZakazdef::kOKButton, "OKButton", this);
-    ok_->setDefault(true);
-    svisle->addLayout(Tlacitka(ok_, nullptr));
-    connect(ok_, &QPushButton::clicked, this, [this] {
+    const auto tl = pohled::PridejOkEsc(this, TZakazdef::kOKButton, nullptr, [this] {
         v_.Potvrd();
         done(IDOK);
     });
+    ok_ = tl.ok;
+    svisle->addLayout(pohled::RadekVpravo(tl));
     Obnov();
     ZafixujVelikost(this);
     qmr::Umisti(this, v.Umisteni(width(), height()));

@@ -2,7 +2,7 @@
 
 #include "core/Messages.h"
 #include "core/Session.h"
-#include "gui/core/DialogHelpers.h"
+#include "gui/core/PomuckyDialogu.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -23,7 +23,7 @@ namespace qmr {
 
 namespace {
 
-QLabel *Popisek(const char *jmeno, const QString &text, QWidget *parent)
+QLabel *NovyPopisek(const char *jmeno, const QString &text, QWidget *parent)
 {
     auto *l = new QLabel(text, parent);
     l->setObjectName(QString::fromLatin1(jmeno));
@@ -32,7 +32,7 @@ QLabel *Popisek(const char *jmeno, const QString &text, QWidget *parent)
 
 QLabel *Nadpis(const char *jmeno, const QString &text, QWidget *parent)
 {
-    QLabel *l = Popisek(jmeno, text, parent);
+    QLabel *l = NovyPopisek(jmeno, text, parent);
     QFont f = l->font();
     f.setBold(true);
     l->setFont(f);
@@ -88,12 +88,8 @@ QButtonGroup *Radio(const char *jmeno, const QString &titulek, std::initializer_
     return skupina;
 }
 
-QPushButton *Tlacitko(const char *jmeno, const QString &text, QWidget *parent)
-{
-    auto *b = new QPushButton(text, parent);
-    b->setObjectName(QString::fromLatin1(jmeno));
-    return b;
-}
+const char *const kOK = "O&K";
+const char *const kAnuluj = "&Anuluj";
 
 // Binds a spin box to a logic field; the spin shows what the logic kept (a negative
 // discount turns into 0 at once).
@@ -125,24 +121,24 @@ CenyDefView::CenyDefView(Session &s, Messages &m, QWidget *parent) : QDialog(par
     auto *kupna = new QGridLayout;
     kupna->addWidget(Nadpis("Label1", QStringLiteral("Cena kupna"), this), 0, 0, 1, 3);
     dph1_ = EditDPH("ProcDPH1", this);
-    kupna->addWidget(Popisek("Label2", QStringLiteral("Procent VAT:"), this), 1, 0);
+    kupna->addWidget(NovyPopisek("Label2", QStringLiteral("Procent VAT:"), this), 1, 0);
     kupna->addWidget(dph1_, 1, 1);
     QSpinBox *slevy = Spin("ProcSlevy", -9, CenyDef::kMaxSleva, 1, this);
-    kupna->addWidget(Popisek("Label3", QStringLiteral("Rabat dostawcy:"), this), 2, 0);
+    kupna->addWidget(NovyPopisek("Label3", QStringLiteral("Rabat dostawcy:"), this), 2, 0);
     kupna->addWidget(slevy, 2, 1);
     QSpinBox *doprava1 = Spin("Doprava1", 0, CenyDef::kMaxDoprava, CenyDef::kKrokDopravy, this);
-    kupna->addWidget(Popisek("Label8", QStringLiteral("Cena dowozu:"), this), 3, 0);
+    kupna->addWidget(NovyPopisek("Label8", QStringLiteral("Cena dowozu:"), this), 3, 0);
     kupna->addWidget(doprava1, 3, 1);
-    kupna->addWidget(Popisek("Label16", QStringLiteral("EUR"), this), 3, 2);
+    kupna->addWidget(NovyPopisek("Label16", QStringLiteral("EUR"), this), 3, 2);
 
     // Sale price.
     auto *prodej = new QGridLayout;
     prodej->addWidget(Nadpis("Label4", QString::fromUtf8("Cena sprzedaży"), this), 0, 0, 1, 3);
     dph2_ = EditDPH("ProcDPH2", this);
-    prodej->addWidget(Popisek("Label5", QStringLiteral("Procent VAT:"), this), 1, 0);
+    prodej->addWidget(NovyPopisek("Label5", QStringLiteral("Procent VAT:"), this), 1, 0);
     prodej->addWidget(dph2_, 1, 1);
     QSpinBox *marze = Spin("Marze", 0, CenyDef::kMaxMarze, 1, this);
-    prodej->addWidget(Popisek("Label6", QString::fromUtf8("Marża handlowa:"), this), 2, 0);
+    prodej->addWidget(NovyPopisek("Label6", QString::fromUtf8("Marża handlowa:"), this), 2, 0);
     prodej->addWidget(marze, 2, 1);
     QGroupBox *box = nullptr;
     QButtonGroup *druhMarze = Radio("DruhMarze", QString::fromUtf8("Marża wynosi"), {"w EUR", "w %"},
@@ -152,20 +148,20 @@ CenyDefView::CenyDefView(Session &s, Messages &m, QWidget *parent) : QDialog(par
                                       {"przed zniżką", "po zniżce"}, L.MarzeZpusob(), this, &box);
     prodej->addWidget(box, 4, 0, 1, 3);
     QSpinBox *slevyZak = Spin("ProcSlevyZak", -9, CenyDef::kMaxSleva, 1, this);
-    prodej->addWidget(Popisek("Label7", QStringLiteral("Rabat dla klienta:"), this), 5, 0);
+    prodej->addWidget(NovyPopisek("Label7", QStringLiteral("Rabat dla klienta:"), this), 5, 0);
     prodej->addWidget(slevyZak, 5, 1);
     QSpinBox *doprava2 = Spin("Doprava2", 0, CenyDef::kMaxDoprava, CenyDef::kKrokDopravy, this);
-    prodej->addWidget(Popisek("Label9", QStringLiteral("Cena transportu:"), this), 6, 0);
+    prodej->addWidget(NovyPopisek("Label9", QStringLiteral("Cena transportu:"), this), 6, 0);
     prodej->addWidget(doprava2, 6, 1);
-    prodej->addWidget(Popisek("Label17", QStringLiteral("EUR"), this), 6, 2);
+    prodej->addWidget(NovyPopisek("Label17", QStringLiteral("EUR"), this), 6, 2);
 
     // Calculation.
     auto *kalk = new QGridLayout;
     kalk->addWidget(Nadpis("Label13", QStringLiteral("Kalkulacja"), this), 0, 0, 1, 3);
     QSpinBox *ram = Spin("CenaRamu", 0, CenyDef::kMaxRam, 1, this);
-    kalk->addWidget(Popisek("Label14", QStringLiteral("Cena ramy:"), this), 1, 0);
+    kalk->addWidget(NovyPopisek("Label14", QStringLiteral("Cena ramy:"), this), 1, 0);
     kalk->addWidget(ram, 1, 1);
-    kalk->addWidget(Popisek("Label18", QStringLiteral("EUR"), this), 1, 2);
+    kalk->addWidget(NovyPopisek("Label18", QStringLiteral("EUR"), this), 1, 2);
     QButtonGroup *zobraz1 = Radio("Zobraz1", QString::fromUtf8("Wyrażenie ceny"),
                                   {"żadnej", "ceny kupna", "ceny sprzedaży"}, L.Zobrazit(), this, &box);
     kalk->addWidget(box, 2, 0, 1, 3);
@@ -191,11 +187,12 @@ CenyDefView::CenyDefView(Session &s, Messages &m, QWidget *parent) : QDialog(par
         sloupce->addLayout(sloupec);
     }
 
-    ok_ = Tlacitko("OKButton", QStringLiteral("O&K"), this);
-    esc_ = Tlacitko("EscButton", QStringLiteral("&Anuluj"), this);
-    ok_->setDefault(true);
+    const auto tl = pohled::PridejOkEsc(
+        this, kOK, kAnuluj, [this] { Potvrdit(); }, 0, [this] { reject(); });
+    ok_ = tl.ok;
+    esc_ = tl.esc;
     auto *spodek = new QHBoxLayout;
-    QLabel *soubor = Popisek("Label10", QStr(L.Soubor()), this);
+    QLabel *soubor = NovyPopisek("Label10", QStr(L.Soubor()), this);
     soubor->setTextInteractionFlags(Qt::TextSelectableByMouse);
     // A long path is cut at the dialog's edge rather than widening the dialog.
     soubor->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
@@ -235,8 +232,6 @@ CenyDefView::CenyDefView(Session &s, Messages &m, QWidget *parent) : QDialog(par
     SvazRadio(zobraz2, [&L](int i) { L.setPocitat(i); });
     SvazRadio(zobraz3_, [&L](int i) { L.setDopravy(i); });
     connect(zobrNab, &QCheckBox::toggled, this, [&L](bool b) { L.setCenuNab(b); });
-    connect(ok_, &QPushButton::clicked, this, &CenyDefView::Potvrdit);
-    connect(esc_, &QPushButton::clicked, this, &QDialog::reject);
     ObnovOK();
 
     ZafixujVelikost(this);
@@ -269,39 +264,36 @@ DefaultView::DefaultView(Session &s, Messages &m, QWidget *parent) : QDialog(par
 
     auto *hlavni = new QVBoxLayout(this);
     hlavni->addWidget(
-        Popisek("Label1", QString::fromUtf8("Zde nastavte své preference pro urychlení kalkulace nabídky"), this));
+        NovyPopisek("Label1", QString::fromUtf8("Zde nastavte své preference pro urychlení kalkulace nabídky"), this));
     hlavni->addSpacing(8);
 
     auto *mriz = new QGridLayout;
     QSpinBox *sirka = Spin("Sirka", 0, Default::kMaxSirka, 1, this);
     QSpinBox *vyska = Spin("Vyska", 0, Default::kMaxVyska, 1, this);
-    mriz->addWidget(Popisek("LSirka", QString::fromUtf8("Šířka:"), this), 0, 0);
+    mriz->addWidget(NovyPopisek("LSirka", QString::fromUtf8("Šířka:"), this), 0, 0);
     mriz->addWidget(sirka, 0, 1);
-    mriz->addWidget(Popisek("LVyska", QString::fromUtf8("Výška:"), this), 1, 0);
+    mriz->addWidget(NovyPopisek("LVyska", QString::fromUtf8("Výška:"), this), 1, 0);
     mriz->addWidget(vyska, 1, 1);
-    mriz->addWidget(Popisek("LHlinik", QString::fromUtf8("Barva Al strany:"), this), 2, 0, 1, 2);
-    mriz->addWidget(Popisek("LABS", QString::fromUtf8("Barva ABS strany:"), this), 3, 0, 1, 2);
-    mriz->addWidget(Popisek("LHPL", QString::fromUtf8("Barva HPL strany:"), this), 4, 0, 1, 2);
+    mriz->addWidget(NovyPopisek("LHlinik", QString::fromUtf8("Barva Al strany:"), this), 2, 0, 1, 2);
+    mriz->addWidget(NovyPopisek("LABS", QString::fromUtf8("Barva ABS strany:"), this), 3, 0, 1, 2);
+    mriz->addWidget(NovyPopisek("LHPL", QString::fromUtf8("Barva HPL strany:"), this), 4, 0, 1, 2);
     mriz->setColumnStretch(2, 1);
     hlavni->addLayout(mriz);
 
-    ok_ = Tlacitko("OKButton", QStringLiteral("O&K"), this);
-    esc_ = Tlacitko("EscButton", QStringLiteral("&Anuluj"), this);
-    ok_->setDefault(true);
-    auto *spodek = new QHBoxLayout;
-    spodek->addStretch(1);
-    spodek->addWidget(ok_);
-    spodek->addWidget(esc_);
+    const auto tl = pohled::PridejOkEsc(
+        this, kOK, kAnuluj,
+        [this] {
+            if (RunCommand(m_, [this] { logika_.Potvrd(); }))
+                accept();
+        },
+        0, [this] { reject(); });
+    ok_ = tl.ok;
+    esc_ = tl.esc;
     hlavni->addSpacing(8);
-    hlavni->addLayout(spodek);
+    hlavni->addLayout(pohled::RadekVpravo(tl));
 
     Svaz(sirka, L.Sirka(), [&L](int v) { L.setSirka(v); }, [&L] { return L.Sirka(); });
     Svaz(vyska, L.Vyska(), [&L](int v) { L.setVyska(v); }, [&L] { return L.Vyska(); });
-    connect(ok_, &QPushButton::clicked, this, [this] {
-        if (RunCommand(m_, [this] { logika_.Potvrd(); }))
-            accept();
-    });
-    connect(esc_, &QPushButton::clicked, this, &QDialog::reject);
 
     ZafixujVelikost(this);
     Umisti(this, UmistiDialogOsy(s, width(), height()));

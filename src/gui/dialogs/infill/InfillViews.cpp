@@ -6,7 +6,7 @@
 #include "dialogs/infill/UTyp.h"
 #include "dialogs/infill/UVypln.h"
 #include "dialogs/infill/UVyztuz.h"
-#include "gui/core/DialogHelpers.h"
+#include "gui/core/PomuckyDialogu.h"
 #include "gui/core/QtPictureStore.h"
 
 #include <QCheckBox>
@@ -28,19 +28,10 @@ namespace qmr {
 
 namespace {
 
-QPushButton *ZrusitTlacitko(QDialog *d, const char *text)
-{
-    auto *b = new QPushButton(QStr(text), d);
-    QObject::connect(b, &QPushButton::clicked, d, [d] { d->done(IDCANCEL); });
-    return b;
-}
+using pohled::ZavriS;
 
-// Closes d with r unless r is 0 (the action did nothing; the dialog stays open).
-void ZavriS(QDialog *d, int r)
-{
-    if (r != 0)
-        d->done(r);
-}
+// The row of a dialog that has no OK: Cancel alone.
+QPushButton *ZrusitTlacitko(QDialog *d, const char *text) { return pohled::PridejOkEsc(d, nullptr, text, {}).esc; }
 
 } // namespace
 
@@ -234,10 +225,10 @@ VyplnView::VyplnView(TVVypln &v, QWidget *parent) : QDialog(parent), v_(v)
         });
     }
 
-    ok_ = new QPushButton(QStr(TVVypln::kOKButton), this);
-    ok_->setDefault(true);
-    connect(ok_, &QPushButton::clicked, this, [this] { ZavriS(this, v_.Potvrd()); });
-    zrusit_ = ZrusitTlacitko(this, TVVypln::kEscButton);
+    const auto tl = pohled::PridejOkEsc(this, TVVypln::kOKButton, TVVypln::kEscButton,
+                                        [this] { ZavriS(this, v_.Potvrd()); });
+    ok_ = tl.ok;
+    zrusit_ = tl.esc;
     const int tlY = TVVypln::kVyska - kOkraj - kTlacitkoVyska;
     zrusit_->setGeometry(TVVypln::kSirka - kOkraj - kTlacitkoSirka, tlY, kTlacitkoSirka, kTlacitkoVyska);
     ok_->setGeometry(zrusit_->x() - 8 - kTlacitkoSirka, tlY, kTlacitkoSirka, kTlacitkoVyska);
@@ -457,15 +448,11 @@ VyztuzView::VyztuzView(TVVyztuz &v, QWidget *parent) : QDialog(parent)
         lab->setWordWrap(true);
         l->addWidget(lab);
     }
-    auto *tl = new QHBoxLayout;
-    tl->addStretch();
-    ok_ = new QPushButton(QStr(TVVyztuz::kOKButton), this);
-    ok_->setDefault(true);
-    connect(ok_, &QPushButton::clicked, this, [this, &v] { ZavriS(this, v.Potvrd()); });
-    zrusit_ = ZrusitTlacitko(this, TVVyztuz::kEscButton);
-    tl->addWidget(ok_);
-    tl->addWidget(zrusit_);
-    l->addLayout(tl);
+    const auto tl =
+        pohled::PridejOkEsc(this, TVVyztuz::kOKButton, TVVyztuz::kEscButton, [this, &v] { ZavriS(this, v.Potvrd()); });
+    ok_ = tl.ok;
+    zrusit_ = tl.esc;
+    l->addLayout(pohled::RadekVpravo(tl));
     ZafixujVelikost(this);
     Umisti(this, v.Umisteni(width(), height()));
 }

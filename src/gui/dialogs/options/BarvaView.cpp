@@ -1,8 +1,7 @@
 #include "gui/dialogs/options/BarvaView.h"
 
 #include "dialogs/options/UBarvaR.h"
-#include "gui/core/DialogHelpers.h"
-#include "gui/core/PomuckyPohledu.h"
+#include "gui/core/PomuckyDialogu.h"
 #include "gui/core/QtPictureStore.h"
 
 #include <QFrame>
@@ -60,30 +59,9 @@ private:
     bool klikDalFokus_ = false;
 };
 
-void NaplnSeznam(QListWidget *w, const std::vector<std::string> &polozky)
-{
-    w->setSelectionMode(QAbstractItemView::SingleSelection);
-    for (const auto &n : polozky)
-        w->addItem(QStr(n));
-}
-
-// The selected row (-1 none). The list's current row is no choice: a list that gets the
-// focus makes its first row current without selecting it.
-int VybranyRadek(const QListWidget *w)
-{
-    const auto vybrane = w->selectedItems();
-    return vybrane.isEmpty() ? -1 : w->row(vybrane.front());
-}
-
-void VyberRadek(QListWidget *w, int radek)
-{
-    if (VybranyRadek(w) == radek)
-        return;
-    if (radek < 0)
-        w->clearSelection();
-    else
-        w->setCurrentRow(radek, QItemSelectionModel::ClearAndSelect);
-}
+using pohled::NaplnSeznam;
+using pohled::VybranyRadek;
+using pohled::VyberRadek;
 
 } // namespace
 
@@ -160,19 +138,9 @@ BarvaView::BarvaView(TVBarva &v, QWidget *parent) : QDialog(parent), v_(v)
     for (StranaBarvy strana : kStrany)
         vytvor(strana);
 
-    ok_ = new QPushButton(QStr(TVBarva::kOKButton), this);
-    ok_->setObjectName(QStringLiteral("OKButton"));
-    ok_->setDefault(true);
-    Umisti(ok_, r.OKButton);
-    connect(ok_, &QPushButton::clicked, this, [this] {
-        const int vysledek = v_.Potvrd();
-        if (vysledek != 0)
-            done(vysledek);
-    });
-    esc_ = new QPushButton(QStr(TVBarva::kEscButton), this);
-    esc_->setObjectName(QStringLiteral("EscButton"));
-    Umisti(esc_, r.EscButton);
-    connect(esc_, &QPushButton::clicked, this, [this] { done(IDCANCEL); });
+    tl_ = pohled::PridejOkEsc(this, TVBarva::kOKButton, TVBarva::kEscButton,
+                                        [this] { pohled::ZavriS(this, v_.Potvrd()); });
+    tl_.Umisti(r.OKButton, r.EscButton);
 
     Obnov();
     qmr::Umisti(this, v.Umisteni(width(), height()));
@@ -197,7 +165,7 @@ void BarvaView::Obnov()
         p.ral->setVisible(st.RAL.Viditelny);
         p.ral->setEnabled(st.RAL.Povoleny);
     }
-    ok_->setEnabled(v_.OKPovolen());
+    tl_.ok->setEnabled(v_.OKPovolen());
     plnim_ = false;
 }
 
@@ -231,15 +199,8 @@ BarvaRView::BarvaRView(TVBarvaR &v, QWidget *parent) : QDialog(parent), v_(v)
     image1_->setScaledContents(true);
     const int vpravo = kROkraj + kRSeznamSirka + kROkraj;
     image1_->setGeometry(vpravo, kROkraj + 22, kRVzorek, kRVzorek);
-    ok_ = new QPushButton(QStr(TVBarvaR::kOKButton), this);
-    ok_->setObjectName(QStringLiteral("OKButton"));
-    ok_->setDefault(true);
+    ok_ = pohled::PridejOkEsc(this, TVBarvaR::kOKButton, nullptr, [this] { pohled::ZavriS(this, v_.Potvrd()); }).ok;
     ok_->setGeometry(vpravo, kROkraj + 22 + kRSeznamVyska - 26, kRVzorek, 26);
-    connect(ok_, &QPushButton::clicked, this, [this] {
-        const int vysledek = v_.Potvrd();
-        if (vysledek != 0)
-            done(vysledek);
-    });
     setFixedSize(vpravo + kRVzorek + kROkraj, kROkraj + 22 + kRSeznamVyska + kROkraj);
     Obnov();
     qmr::Umisti(this, v.Umisteni(width(), height()));

@@ -3,6 +3,7 @@
 // enabled state comes from the logic objects (dialogs/options/UBarva.h, UBarvaR.h); a
 // view passes each click and edit on and re-reads the whole state.
 #include "dialogs/options/UBarva.h"
+#include "gui/core/PomuckyDialogu.h"
 
 #include <QDialog>
 
@@ -32,8 +33,8 @@ public:
     QLabel *PopisRAL(StranaBarvy strana) const { return pole(strana).popisRAL; }
     QLineEdit *RAL(StranaBarvy strana) const { return pole(strana).ral; }
     QLabel *Image4() const { return image4_; }
-    QPushButton *OKButton() const { return ok_; }
-    QPushButton *EscButton() const { return esc_; }
+    QPushButton *OKButton() const { return tl_.ok; }
+    QPushButton *EscButton() const { return tl_.esc; }
     // Copies the logic object's state into the widgets.
     void Obnov();
 
@@ -54,8 +55,7 @@ private:
     TVBarva &v_;
     std::array<Pole, 3> pole_;
     QLabel *image4_ = nullptr;
-    QPushButton *ok_ = nullptr;
-    QPushButton *esc_ = nullptr;
+    pohled::TlacitkaOkEsc tl_;
     bool plnim_ = false;
 };
 

@@ -1,6 +1,6 @@
 #include "gui/dialogs/options/DekoryView.h"
 
-#include "gui/core/PomuckyPohledu.h"
+#include "gui/core/PomuckyDialogu.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -57,15 +57,9 @@ DekoryView::DekoryView(TVDekory &v, QWidget *parent) : QDialog(parent), v_(v)
     for (Tabule t : kTabule)
         vytvor(t);
 
-    ok_ = new QPushButton(QStr(TVDekory::kOKButton), this);
-    ok_->setObjectName(QStringLiteral("OKButton"));
-    ok_->setDefault(true);
-    Umisti(ok_, r.OKButton);
-    connect(ok_, &QPushButton::clicked, this, [this] { done(v_.Potvrd()); });
-    esc_ = new QPushButton(QStr(TVDekory::kEscButton), this);
-    esc_->setObjectName(QStringLiteral("EscButton"));
-    Umisti(esc_, r.EscButton);
-    connect(esc_, &QPushButton::clicked, this, [this] { done(IDCANCEL); });
+    tl_ =
+        pohled::PridejOkEsc(this, TVDekory::kOKButton, TVDekory::kEscButton, [this] { done(v_.Potvrd()); });
+    tl_.Umisti(r.OKButton, r.EscButton);
 
     Obnov();
     qmr::Umisti(this, v.Umisteni(width(), height()));
@@ -96,7 +90,7 @@ void DekoryView::Obnov()
         pohled::VyberRadek(p.seznam, st.Radek);
         pohled::Ukaz(p.vzorek, st.Vzorek, p.cesta);
     }
-    ok_->setEnabled(v_.OKPovolen());
+    tl_.ok->setEnabled(v_.OKPovolen());
     plnim_ = false;
 }
 

@@ -4,6 +4,7 @@
 // each click on and re-reads the whole state. Once on the screen it runs the dialog's
 // activation (its warning and automatic choices).
 #include "dialogs/options/UDekory.h"
+#include "gui/core/PomuckyDialogu.h"
 
 #include <QDialog>
 
@@ -30,8 +31,8 @@ public:
     QLabel *Nadpis(Tabule t) const { return pole(t).nadpis; }
     QListWidget *Seznam(Tabule t) const { return pole(t).seznam; }
     QLabel *Vzorek(Tabule t) const { return pole(t).vzorek; }
-    QPushButton *OKButton() const { return ok_; }
-    QPushButton *EscButton() const { return esc_; }
+    QPushButton *OKButton() const { return tl_.ok; }
+    QPushButton *EscButton() const { return tl_.esc; }
     // The activation has run (it follows the first show).
     bool Aktivovan() const { return v_.Aktivovan(); }
     // Copies the logic object's state into the widgets.
@@ -54,8 +55,7 @@ private:
 
     TVDekory &v_;
     std::array<Pole, 4> pole_;
-    QPushButton *ok_ = nullptr;
-    QPushButton *esc_ = nullptr;
+    pohled::TlacitkaOkEsc tl_;
     bool plnim_ = false;
 };
 

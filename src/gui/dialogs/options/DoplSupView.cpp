@@ -1,7 +1,6 @@
 #include "gui/dialogs/options/DoplSupView.h"
 
-#include "gui/core/DialogHelpers.h"
-#include "gui/core/PomuckyPohledu.h"
+#include "gui/core/PomuckyDialogu.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -161,19 +160,9 @@ DoplSupView::DoplSupView(TVDoplSup &v, const QImage &obraz, const QImage &skla, 
         v_.Smaz();
         Obnov();
     });
-    ok_ = new QPushButton(QStr(TVDoplSup::kOKButton), this);
-    ok_->setObjectName(QStringLiteral("OKButton"));
-    ok_->setDefault(true);
-    Umisti(ok_, r.OKButton);
-    connect(ok_, &QPushButton::clicked, this, [this] {
-        const int vysledek = v_.Potvrd();
-        if (vysledek != 0)
-            done(vysledek);
-    });
-    esc_ = new QPushButton(QStr(TVDoplSup::kEscButton), this);
-    esc_->setObjectName(QStringLiteral("EscButton"));
-    Umisti(esc_, r.EscButton);
-    connect(esc_, &QPushButton::clicked, this, [this] { done(IDCANCEL); });
+    tl_ = pohled::PridejOkEsc(this, TVDoplSup::kOKButton, TVDoplSup::kEscButton,
+                                        [this] { pohled::ZavriS(this, v_.Potvrd()); });
+    tl_.Umisti(r.OKButton, r.EscButton);
 
     Obnov();
     qmr::Umisti(this, v.Umisteni(width(), height()));
@@ -213,7 +202,7 @@ void DoplSupView::Obnov()
         sl.misto->setText(QStr(st.Misto));
         sl.misto->setVisible(st.Madlo);
     }
-    ok_->setEnabled(v_.OKPovolen());
+    tl_.ok->setEnabled(v_.OKPovolen());
     plocha_->update();
     plnim_ = false;
 }

@@ -3,6 +3,7 @@
 // sketch is painted from the logic object's geometry, the markers are dragged with the
 // mouse, every drag and edit goes to the logic object and the view re-reads its state.
 #include "dialogs/options/UDoplSup.h"
+#include "gui/core/PomuckyDialogu.h"
 
 #include <QDialog>
 #include <QImage>
@@ -29,8 +30,8 @@ public:
     QSpinBox *Zdola(int i) const { return sloty_[std::size_t(i)].zdola; }
     QLabel *Misto(int i) const { return sloty_[std::size_t(i)].misto; }
     QPushButton *NicButton() const { return nic_; }
-    QPushButton *OKButton() const { return ok_; }
-    QPushButton *EscButton() const { return esc_; }
+    QPushButton *OKButton() const { return tl_.ok; }
+    QPushButton *EscButton() const { return tl_.esc; }
     // Copies the logic object's state into the widgets.
     void Obnov();
     // A marker of slot i dragged to the point p (form coordinates).
@@ -51,8 +52,7 @@ private:
     QWidget *plocha_ = nullptr;
     std::array<Slot, TVDoplSup::kSlotu> sloty_{};
     QPushButton *nic_ = nullptr;
-    QPushButton *ok_ = nullptr;
-    QPushButton *esc_ = nullptr;
+    pohled::TlacitkaOkEsc tl_;
     bool plnim_ = false;
 };
 

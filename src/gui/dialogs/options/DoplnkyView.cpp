@@ -1,7 +1,6 @@
 #include "gui/dialogs/options/DoplnkyView.h"
 
-#include "gui/core/DialogHelpers.h"
-#include "gui/core/PomuckyPohledu.h"
+#include "gui/core/PomuckyDialogu.h"
 #include "gui/core/QtPictureStore.h"
 
 #include <QCheckBox>
@@ -119,20 +118,19 @@ DoplnkyView::DoplnkyView(TVDoplnky &v, QWidget *parent) : QDialog(parent), v_(v)
     nic_->setObjectName(QStringLiteral("NicButton"));
     nic_->setGeometry(kOkraj, kTlacitkaTop, 160, kTlacitkoVyska);
     connect(nic_, &QPushButton::clicked, this, [this] { done(v_.Smaz()); });
-    esc_ = new QPushButton(QStr(TVDoplnky::kEscButton), this);
-    esc_->setObjectName(QStringLiteral("EscButton"));
+    const auto tl = pohled::PridejOkEsc(
+        this, TVDoplnky::kOKButton, TVDoplnky::kEscButton,
+        [this] {
+            // A field still being edited counts as left.
+            for (int i = 0; i < TVDoplnky::kSlotu; ++i)
+                poleOpusteno(i);
+            done(v_.Potvrd());
+        },
+        pohled::kEscPrvni);
+    ok_ = tl.ok;
+    esc_ = tl.esc;
     esc_->setGeometry(kSirka - kOkraj - kTlacitkoSirka, kTlacitkaTop, kTlacitkoSirka, kTlacitkoVyska);
-    connect(esc_, &QPushButton::clicked, this, [this] { done(IDCANCEL); });
-    ok_ = new QPushButton(QStr(TVDoplnky::kOKButton), this);
-    ok_->setObjectName(QStringLiteral("OKButton"));
-    ok_->setDefault(true);
     ok_->setGeometry(esc_->x() - 8 - kTlacitkoSirka, kTlacitkaTop, kTlacitkoSirka, kTlacitkoVyska);
-    connect(ok_, &QPushButton::clicked, this, [this] {
-        // A field still being edited counts as left.
-        for (int i = 0; i < TVDoplnky::kSlotu; ++i)
-            poleOpusteno(i);
-        done(v_.Potvrd());
-    });
 
     Obnov();
     qmr::Umisti(this, v.Umisteni(width(), height()));

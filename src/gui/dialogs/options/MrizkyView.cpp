@@ -1,6 +1,6 @@
 #include "gui/dialogs/options/MrizkyView.h"
 
-#include "gui/core/PomuckyPohledu.h"
+#include "gui/core/PomuckyDialogu.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -18,7 +18,6 @@ constexpr int kSeznamVyska = 300;
 constexpr int kObrazekPole = 135; // the widest picture (format 1)
 constexpr int kSirkaVyska = 56;
 constexpr int kLabelVyska = 20;
-constexpr int kTlacitkoVyska = 26;
 } // namespace
 
 MrizkyView::MrizkyView(TVMrizky &v, QWidget *parent) : QDialog(parent), v_(v)
@@ -42,18 +41,12 @@ MrizkyView::MrizkyView(TVMrizky &v, QWidget *parent) : QDialog(parent), v_(v)
     for (int c = 0; c < TVMrizky::kSloupcuSirky; ++c)
         mrizka_->setColumnStretch(c, 1);
     const int labelTop = sirkaTop + kSirkaVyska + kOkraj;
-    label1_ = new QLabel(QStr(TVMrizky::kLabel1), this);
-    label1_->setObjectName(QStringLiteral("Label1"));
-    label1_->setGeometry(kOkraj, labelTop, sirka - 2 * kOkraj, kLabelVyska);
+    label1_ = pohled::PridejPopisek(this, "Label1", QStr(TVMrizky::kLabel1),
+                                    QRect(kOkraj, labelTop, sirka - 2 * kOkraj, kLabelVyska));
     const int tlTop = labelTop + kLabelVyska + kOkraj;
 
-    const auto tl = pohled::PridejTlacitka(this, sirka, tlTop, TVMrizky::kOKButton, TVMrizky::kNicButton, TVMrizky::kEscButton,
-                                           [this] { return v_.Potvrd(); }, [this] { return v_.Nic(); });
-    ok_ = tl.ok;
-    nic_ = tl.nic;
-    esc_ = tl.esc;
-
-    setFixedSize(sirka, tlTop + kTlacitkoVyska + kOkraj);
+    tl_ = pohled::PridejTlacitka(this, sirka, tlTop, TVMrizky::kOKButton, TVMrizky::kNicButton, TVMrizky::kEscButton,
+                                 [this] { return v_.Potvrd(); }, [this] { return v_.Nic(); });
     Obnov();
     qmr::Umisti(this, v.Umisteni(width(), height()));
 }
@@ -88,7 +81,7 @@ void MrizkyView::Obnov()
         sirky_[i]->setChecked(int(i) == p.Index);
     sirka_->setVisible(p.Viditelny);
     sirka_->setEnabled(p.Povoleny);
-    ok_->setEnabled(v_.OKPovolen());
+    tl_.ok->setEnabled(v_.OKPovolen());
     plnim_ = false;
 }
 

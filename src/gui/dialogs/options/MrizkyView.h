@@ -3,6 +3,7 @@
 // state comes from the logic object (dialogs/options/UMrizky.h); the view passes each
 // click on and re-reads the whole state.
 #include "dialogs/options/UMrizky.h"
+#include "gui/core/PomuckyDialogu.h"
 
 #include <QDialog>
 
@@ -31,9 +32,9 @@ public:
     // The width items in the order of TVMrizky::Sirka().
     const std::vector<QRadioButton *> &Sirky() const { return sirky_; }
     QLabel *Label1() const { return label1_; }
-    QPushButton *OKButton() const { return ok_; }
-    QPushButton *NicButton() const { return nic_; }
-    QPushButton *EscButton() const { return esc_; }
+    QPushButton *OKButton() const { return tl_.ok; }
+    QPushButton *NicButton() const { return tl_.nic; }
+    QPushButton *EscButton() const { return tl_.esc; }
     // Copies the logic object's state into the widgets.
     void Obnov();
 
@@ -46,9 +47,7 @@ private:
     std::vector<QRadioButton *> sirky_;
     std::vector<std::string> texty_; // items of the radio buttons
     QLabel *label1_ = nullptr;
-    QPushButton *ok_ = nullptr;
-    QPushButton *nic_ = nullptr;
-    QPushButton *esc_ = nullptr;
+    pohled::TlacitkaOkNicEsc tl_;
     std::string cesta_;
     bool plnim_ = false;
 };

@@ -1,8 +1,7 @@
 #include "gui/dialogs/options/PoznamkyView.h"
 
 #include "dialogs/common/Ovladace.h"
-#include "gui/core/DialogHelpers.h"
-#include "gui/core/PomuckyPohledu.h"
+#include "gui/core/PomuckyDialogu.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -28,26 +27,23 @@ PoznamkyView::PoznamkyView(TVPoznamky &v, QWidget *parent) : QDialog(parent), v_
             [this] { v_.NastavText(StdStr(poznamky_->toPlainText())); });
     l->addWidget(poznamky_);
 
-    auto *tlacitka = new QHBoxLayout;
-    tlacitka->addStretch();
-    ok_ = new QPushButton(QStr(TVPoznamky::kOKButton), this);
-    ok_->setObjectName(QStringLiteral("OKButton"));
-    esc_ = new QPushButton(QStr(TVPoznamky::kEscButton), this);
-    esc_->setObjectName(QStringLiteral("EscButton"));
-    tlacitka->addWidget(ok_);
-    tlacitka->addWidget(esc_);
-    l->addLayout(tlacitka);
-    connect(ok_, &QPushButton::clicked, this, [this] {
-        // A shortcut leaves the focus in the text: it counts as left all the same.
-        if (MaFokus(poznamky_))
-            v_.PoznamkyExit();
-        zavreno_ = true;
-        done(v_.Potvrd());
-    });
-    connect(esc_, &QPushButton::clicked, this, [this] {
-        zavreno_ = true;
-        done(IDCANCEL);
-    });
+    const auto tl = pohled::PridejOkEsc(
+        this, TVPoznamky::kOKButton, TVPoznamky::kEscButton,
+        [this] {
+            // A shortcut leaves the focus in the text: it counts as left all the same.
+            if (MaFokus(poznamky_))
+                v_.PoznamkyExit();
+            zavreno_ = true;
+            done(v_.Potvrd());
+        },
+        pohled::kBezVychoziho,
+        [this] {
+            zavreno_ = true;
+            done(IDCANCEL);
+        });
+    ok_ = tl.ok;
+    esc_ = tl.esc;
+    l->addLayout(pohled::RadekVpravo(tl));
 
     ZafixujVelikost(this);
     qmr::Umisti(this, v.Umisteni(width(), height()));

@@ -1,8 +1,7 @@
 #include "gui/dialogs/options/PrekrSpecView.h"
 
 #include "dialogs/options/UPrekr2spec.h"
-#include "gui/core/DialogHelpers.h"
-#include "gui/core/PomuckyPohledu.h"
+#include "gui/core/PomuckyDialogu.h"
 #include "gui/core/QtPictureStore.h"
 #include "gui/dialogs/options/RozmerView.h"
 
@@ -130,23 +129,14 @@ PrekrSpecView::PrekrSpecView(TSpecPrekryvu &d, QWidget *parent) : QDialog(parent
         l->addLayout(blok);
     }
 
-    auto *tl = new QHBoxLayout;
-    tl->addStretch();
-    ok_ = new QPushButton(QStr(TSpecPrekryvu::kOKButton), this);
-    ok_->setObjectName(QStringLiteral("OKButton"));
-    ok_->setDefault(true);
-    esc_ = new QPushButton(QStr(TSpecPrekryvu::kEscButton), this);
-    esc_->setObjectName(QStringLiteral("EscButton"));
-    tl->addWidget(ok_);
-    tl->addWidget(esc_);
-    l->addLayout(tl);
-    connect(ok_, &QPushButton::clicked, this, [this] {
+    const auto tl = pohled::PridejOkEsc(this, TSpecPrekryvu::kOKButton, TSpecPrekryvu::kEscButton, [this] {
         const int r = d_.Potvrd();
         Obnov();
-        if (r != 0)
-            done(r);
+        pohled::ZavriS(this, r);
     });
-    connect(esc_, &QPushButton::clicked, this, [this] { done(IDCANCEL); });
+    ok_ = tl.ok;
+    esc_ = tl.esc;
+    l->addLayout(pohled::RadekVpravo(tl));
 
     Obnov();
     ZafixujVelikost(this);

@@ -1,7 +1,6 @@
 #include "gui/dialogs/options/PrekryvView.h"
 
-#include "gui/core/DialogHelpers.h"
-#include "gui/core/PomuckyPohledu.h"
+#include "gui/core/PomuckyDialogu.h"
 #include "gui/dialogs/options/RozmerView.h"
 
 #include <QLabel>
@@ -128,19 +127,16 @@ PrekryvView::PrekryvView(TVPrekryv &d, const QImage &sklo, QWidget *parent) : QD
     nic_ = new QPushButton(QStr(TVPrekryv::kNicButton), this);
     nic_->setObjectName(QStringLiteral("NicButton"));
     nic_->setGeometry(x, 430, w, 30);
-    ok_ = new QPushButton(QStr(TVPrekryv::kOKButton), this);
-    ok_->setObjectName(QStringLiteral("OKButton"));
-    ok_->setDefault(true);
+    const auto tl =
+        pohled::PridejOkEsc(this, TVPrekryv::kOKButton, TVPrekryv::kEscButton, [this] { done(d_.Potvrd()); });
+    ok_ = tl.ok;
+    esc_ = tl.esc;
     ok_->setGeometry(x, 470, w, 30);
-    esc_ = new QPushButton(QStr(TVPrekryv::kEscButton), this);
-    esc_->setObjectName(QStringLiteral("EscButton"));
     esc_->setGeometry(x, 510, w, 30);
     connect(nic_, &QPushButton::clicked, this, [this] {
         d_.NicButtonClick();
         Obnov();
     });
-    connect(ok_, &QPushButton::clicked, this, [this] { done(d_.Potvrd()); });
-    connect(esc_, &QPushButton::clicked, this, [this] { done(IDCANCEL); });
 
     Obnov();
     Umisti(this, d.Umisteni(width(), height()));

@@ -1,8 +1,7 @@
 #include "gui/dialogs/options/RozmerView.h"
 
 #include "dialogs/options/URozmer.h"
-#include "gui/core/DialogHelpers.h"
-#include "gui/core/PomuckyPohledu.h"
+#include "gui/core/PomuckyDialogu.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -121,17 +120,14 @@ RozmerView::RozmerView(TVRozmer &d, QWidget *parent) : QDialog(parent), d_(d)
     poznamky_->installEventFilter(this);
     l->addWidget(poznamky_);
 
-    auto *tl = new QHBoxLayout;
-    tl->addStretch();
-    ok_ = new QPushButton(QStr(TVRozmer::kOKButton), this);
-    ok_->setDefault(true);
-    zrusit_ = new QPushButton(QStr(TVRozmer::kEscButton), this);
+    const auto tl =
+        pohled::PridejOkEsc(this, TVRozmer::kOKButton, TVRozmer::kEscButton, [this] { OKClick(); });
+    ok_ = tl.ok;
+    zrusit_ = tl.esc;
     // A click leaves the focus where it is: OK runs the exit of the focused field itself.
     ok_->setFocusPolicy(Qt::TabFocus);
     zrusit_->setFocusPolicy(Qt::TabFocus);
-    tl->addWidget(ok_);
-    tl->addWidget(zrusit_);
-    l->addLayout(tl);
+    l->addLayout(pohled::RadekVpravo(tl));
 
     connect(sirka_, &RozmerPole::upraveno, this, [this](const QString &t) {
         d_.NastavSirku(StdStr(t));
@@ -166,8 +162,6 @@ RozmerView::RozmerView(TVRozmer &d, QWidget *parent) : QDialog(parent), d_(d)
             return;
         d_.NastavPoznamky(StdStr(poznamky_->toPlainText()));
     });
-    connect(ok_, &QPushButton::clicked, this, [this] { OKClick(); });
-    connect(zrusit_, &QPushButton::clicked, this, [this] { done(IDCANCEL); });
 
     Obnov();
     ZafixujVelikost(this);

@@ -1,7 +1,6 @@
 #include "gui/dialogs/options/VitrazView.h"
 
-#include "gui/core/DialogHelpers.h"
-#include "gui/core/PomuckyPohledu.h"
+#include "gui/core/PomuckyDialogu.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -15,7 +14,6 @@ constexpr int kSeznamSirka = 300;
 constexpr int kSeznamVyska = 300;
 constexpr int kObrazekSirka = 200; // the pictures are 2 : 3
 constexpr int kTextVyska = 20;
-constexpr int kTlacitkoVyska = 26;
 } // namespace
 
 VitrazView::VitrazView(TVVitraz &v, QWidget *parent) : QDialog(parent), v_(v)
@@ -31,18 +29,11 @@ VitrazView::VitrazView(TVVitraz &v, QWidget *parent) : QDialog(parent), v_(v)
     image1_ = pohled::PridejObrazek(this, QRect(vpravo, kOkraj, kObrazekSirka, kSeznamVyska));
     const int sirka = vpravo + kObrazekSirka + kOkraj;
     const int textTop = kOkraj + kSeznamVyska + kOkraj;
-    text_ = new QLabel(this);
-    text_->setObjectName(QStringLiteral("TextVitraze"));
-    text_->setGeometry(kOkraj, textTop, sirka - 2 * kOkraj, kTextVyska);
+    text_ = pohled::PridejPopisek(this, "TextVitraze", QString(), QRect(kOkraj, textTop, sirka - 2 * kOkraj, kTextVyska));
     const int tlTop = textTop + kTextVyska + kOkraj;
 
-    const auto tl = pohled::PridejTlacitka(this, sirka, tlTop, TVVitraz::kOKButton, TVVitraz::kNicButton, TVVitraz::kEscButton,
-                                           [this] { return v_.Potvrd(); }, [this] { return v_.Nic(); });
-    ok_ = tl.ok;
-    nic_ = tl.nic;
-    esc_ = tl.esc;
-
-    setFixedSize(sirka, tlTop + kTlacitkoVyska + kOkraj);
+    tl_ = pohled::PridejTlacitka(this, sirka, tlTop, TVVitraz::kOKButton, TVVitraz::kNicButton, TVVitraz::kEscButton,
+                                 [this] { return v_.Potvrd(); }, [this] { return v_.Nic(); });
     Obnov();
     qmr::Umisti(this, v.Umisteni(width(), height()));
 }
@@ -54,7 +45,7 @@ void VitrazView::Obnov()
     text_->setText(QStr(v_.TextVitraze().Text));
     text_->setVisible(v_.TextVitraze().Viditelny);
     pohled::Ukaz(image1_, v_.Image1(), cesta_);
-    ok_->setEnabled(v_.OKPovolen());
+    tl_.ok->setEnabled(v_.OKPovolen());
     plnim_ = false;
 }
 

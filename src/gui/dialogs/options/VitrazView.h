@@ -3,6 +3,7 @@
 // enabled state comes from the logic object (dialogs/options/UVitraz.h); the view passes
 // each click on and re-reads the whole state.
 #include "dialogs/options/UVitraz.h"
+#include "gui/core/PomuckyDialogu.h"
 
 #include <QDialog>
 
@@ -24,9 +25,9 @@ public:
     QListWidget *Seznam() const { return seznam_; }
     QLabel *TextVitraze() const { return text_; }
     QLabel *Image1() const { return image1_; }
-    QPushButton *OKButton() const { return ok_; }
-    QPushButton *NicButton() const { return nic_; }
-    QPushButton *EscButton() const { return esc_; }
+    QPushButton *OKButton() const { return tl_.ok; }
+    QPushButton *NicButton() const { return tl_.nic; }
+    QPushButton *EscButton() const { return tl_.esc; }
     // Copies the logic object's state into the widgets.
     void Obnov();
 
@@ -35,9 +36,7 @@ private:
     QListWidget *seznam_ = nullptr;
     QLabel *text_ = nullptr;
     QLabel *image1_ = nullptr;
-    QPushButton *ok_ = nullptr;
-    QPushButton *nic_ = nullptr;
-    QPushButton *esc_ = nullptr;
+    pohled::TlacitkaOkNicEsc tl_;
     std::string cesta_;
     bool plnim_ = false;
 };
