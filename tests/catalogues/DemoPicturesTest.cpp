@@ -5,7 +5,7 @@
 #include "catalogues/Katalog.h"
 #include "catalogues/KodRysu.h"
 #include "catalogues/PictureStore.h"
-#include "catalogues/PotrebneObrazky.h"
+#include "pictures/PotrebneObrazky.h"
 #include "core/Session.h"
 #include "support/TestPaths.h"
 

@@ -1,4 +1,4 @@
-#include "catalogues/PotrebneObrazky.h"
+#include "pictures/PotrebneObrazky.h"
 
 #include "catalogues/Katalog.h"
 #include "catalogues/KodRysu.h"
