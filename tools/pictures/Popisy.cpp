@@ -412,8 +412,9 @@ PotrebnyObrazek ObrazekZaskleni(const TDVypln &v, int f, int z)
 
 // The item dialogs (colours, glass, accessories, stained glass) show the picture of the
 // item they list: every item of the catalogue file by its code. Convex glass has a
-// picture per infill and glazing where it is priced, stained glass per format and glazing
-// where it is priced: those follow the glazings the walk configured.
+// picture per infill and glazing where it is priced: those follow the glazings the walk
+// configured. (The stained glass by format and glazing comes from the walk's own run of
+// the stained-glass dialog.)
 void PolozkyKatalogu(Session &s, const Zaskleni &zaskleni,
                      const std::function<void(PotrebnyObrazek)> &pridej)
 {
@@ -508,9 +509,6 @@ void PolozkyKatalogu(Session &s, const Zaskleni &zaskleni,
                 pridej(std::move(o));
             };
             vitraz(kod, "witraż " + sekce);
-            for (const auto &[vkod, f2, z] : zaskleni)
-                if (SubStr(kod, 1, 2) == vkod && f.ReadSifra(sekce, "C" + FS(f2, z)) > 0)
-                    vitraz(kod + FS(f2, z), "witraż " + sekce + " " + FS(f2, z));
         }
     }
 }

@@ -58,10 +58,10 @@ PotrebnyObrazek ObrazekVyplne(const TDVypln &v, int n);
 // The glazing dialog's picture of layout z in format f.
 PotrebnyObrazek ObrazekZaskleni(const TDVypln &v, int f, int z);
 
-// The (infill code, SFormat, SZaskleni) of the configured panels: the convex-glass and
-// stained-glass pictures follow them.
+// The (infill code, SFormat, SZaskleni) of the configured panels: the convex-glass
+// pictures follow them.
 using Zaskleni = std::set<std::tuple<std::string, int, int>>;
-// Colours, glass, accessories and stained glass of the catalogue (see the .cpp).
+// Every colour, glass, accessory and stained glass of the catalogue (see the .cpp).
 void PolozkyKatalogu(Session &s, const Zaskleni &zaskleni,
                      const std::function<void(PotrebnyObrazek)> &pridej);
 

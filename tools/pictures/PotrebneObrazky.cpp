@@ -26,6 +26,7 @@
 #include "dialogs/options/UMrizky.h"
 #include "dialogs/options/UPrekr2spec.h"
 #include "dialogs/options/UPrekrSpec.h"
+#include "dialogs/options/UVitraz.h"
 #include "mainwindow/UGrafika.h"
 #include "mainwindow/UVolba.h"
 #include "mainwindow/UVolbaModel.h"
@@ -428,6 +429,7 @@ private:
         }
         if (s_.SPrekryvna && s_.SPrekryv > 0)
             pohledy();
+        vitraze();
         obnov(po);
     }
 
@@ -461,6 +463,34 @@ private:
             ObnovObr(s_, zaznam_);
             zapis("ObnovObr", [&](const std::string &) { return Mrizka(st, cisla); });
             zpracujRys();
+        }
+    }
+
+    // The stained-glass dialog: the picture of each stained glass it lists for this
+    // format and glazing.
+    void vitraze()
+    {
+        zaznam_.chtene.clear();
+        TVVitraz dialog(s_, zaznam_);
+        const std::string slozka = s_.apCesta + "VITRAZE/";
+        const std::string fs = "F" + cislo(s_.SFormat) + "S" + cislo(s_.SZaskleni);
+        for (int i = 0; i < int(dialog.Seznam().size()); ++i) {
+            dialog.Vyber(i);
+            const TDVitraz &v = dialog.SelVitraz().DVitraz;
+            for (const std::string &cesta : zaznam_.chtene) {
+                if (cesta.compare(0, slozka.size(), slozka) != 0)
+                    continue;
+                PotrebnyObrazek o;
+                o.druh = Druh::Vitraz;
+                o.cesta = cesta.substr(s_.apCesta.size());
+                o.kdo = "TVVitraz";
+                o.popis = "witraż " + dialog.Seznam()[std::size_t(i)] + " " + fs;
+                o.Kod = v.Kod;
+                o.Nazev = dialog.Seznam()[std::size_t(i)];
+                o.Typ = v.VitrPis;
+                pridej(std::move(o));
+            }
+            zaznam_.chtene.clear();
         }
     }
 
