@@ -26,6 +26,7 @@
 #include "dialogs/options/UMrizky.h"
 #include "dialogs/options/UPrekr2spec.h"
 #include "dialogs/options/UPrekrSpec.h"
+#include "dialogs/options/URozmer.h"
 #include "dialogs/options/UVitraz.h"
 #include "mainwindow/UGrafika.h"
 #include "mainwindow/UVolba.h"
@@ -398,7 +399,7 @@ private:
         // muntin over the glass.
         for (bool dyha : {false, true}) {
             std::vector<bool> zmens{false};
-            if (zmensitelny(dyha))
+            if (zmensitelny(po, dyha))
                 zmens.push_back(true);
             std::vector<std::pair<int, int>> rozmery{{0, 0}};
             if (po.SGlas)
@@ -524,45 +525,18 @@ private:
         }
     }
 
-    // The reduced cut-out can be reached: the dimension dialog's minimum lies below its
-    // play value (an overlay panel keeps the play values of an earlier dialog: any).
-    bool zmensitelny(bool dyha) const
+    // The reduced cut-out can be reached: the dimensions dialog's minimum lies below the
+    // play value it sets (a size below it makes the cut-out reduced). An overlay panel
+    // takes its size from the overlay dimensions dialog, which keeps the play values of
+    // an earlier dialog: any.
+    bool zmensitelny(const Session &po, bool dyha)
     {
-        const Session &s = s_;
-        if (s.SPrekryvna && s.SPrekryv > 0)
+        if (po.SPrekryvna && po.SPrekryv > 0)
             return true;
-        // The session's record: the third format of K0 has its own limits, no play values.
-        const TDVypln &v = s.SVypln.DVypln;
-        int minS, minV, hraS, hraV;
-        if (s.SFormat == 1 || s.SHlinik || s.SHlinik2 || dyha || s.MuzeRamecek > 0) {
-            minS = v.MinSirkaF1;
-            minV = v.MinVyskaF1;
-            hraS = v.HraSirkaF1;
-            hraV = v.HraVyskaF1;
-            const auto zvys = [&](int ms, int mv, int hs, int hv) {
-                minS = std::max(minS, ms);
-                minV = std::max(minV, mv);
-                hraS = std::max(hraS, hs);
-                hraV = std::max(hraV, hv);
-            };
-            if (s.SRamecek1 == 1 || s.SRamecek2 == 1)
-                zvys(v.MinSirkaF2, v.MinVyskaF2, v.HraSirkaF2, v.HraVyskaF2);
-            if (s.SRamecek1 == 2 || s.SRamecek2 == 2)
-                zvys(v.MinSirkaF2R2, v.MinVyskaF2R2, v.HraSirkaF2R2, v.HraVyskaF2R2);
-            const auto ma = [&](int k) {
-                return s.SOPaska1 == k || s.SOPaska2 == k || s.SODrazka1 == k || s.SODrazka2 == k;
-            };
-            if (ma(1))
-                zvys(v.MinSirkaF2P1, v.MinVyskaF2P1, v.HraSirkaF2P1, v.HraVyskaF2P1);
-            if (ma(2))
-                zvys(v.MinSirkaF2P2, v.MinVyskaF2P2, v.HraSirkaF2P2, v.HraVyskaF2P2);
-        } else {
-            minS = v.MinSirkaF2;
-            minV = v.MinVyskaF2;
-            hraS = v.HraSirkaF2;
-            hraV = v.HraVyskaF2;
-        }
-        return minS < hraS || minV < hraV;
+        obnov(po);
+        s_.SDyha = dyha;
+        const TVRozmer dialog(s_, zpravy_);
+        return dialog.Sirka().Min < s_.hraSirka || dialog.Vyska().Min < s_.hraVyska;
     }
 
     // ---- The pictures asked for -----------------------------------------------------------
