@@ -13,7 +13,6 @@
 #include "core/Messages.h"
 #include "core/Session.h"
 #include "dialogs/common/Dialogy.h"
-#include "dialogs/infill/DialogRunner.h"
 #include "dialogs/infill/UFormat.h"
 #include "dialogs/infill/UODrazka.h"
 #include "dialogs/infill/UOMrizka.h"
@@ -73,7 +72,7 @@ public:
     int Hlaska(const std::string &, const std::string &, unsigned) override { return IDOK; }
 };
 
-class Pruvodce : public Dialogy, public OptionDialogRunner {
+class Pruvodce : public Dialogy {
 public:
     explicit Pruvodce(const std::string &apCesta)
     {
@@ -225,11 +224,6 @@ public:
     }
     int OPaska(TVOPaska &d) override { return typ(d, "TVOPaska", vypln_->Vyber().MuzeOPasku, 1); }
     int ODrazka(TVODrazka &d) override { return typ(d, "TVODrazka", vypln_->Vyber().MuzeODrazku, 2); }
-
-    int RunORam(TVORam &d) override { return ORam(d); }
-    int RunOMrizka(TVOMrizka &d) override { return OMrizka(d); }
-    int RunOPaska(TVOPaska &d) override { return OPaska(d); }
-    int RunODrazka(TVODrazka &d) override { return ODrazka(d); }
 
     // The main window's option dialogs are driven in kresli(); the rest show no pictures.
     int Barvy() override { return IDCANCEL; }
