@@ -8,7 +8,7 @@
 //
 //   qmr-mkpictures PROGRAM_DIR          draw everything, remove stale pictures
 //   qmr-mkpictures --list PROGRAM_DIR   print what would be drawn (path, asker, configuration)
-#include "catalogues/PotrebneObrazky.h"
+#include "pictures/PotrebneObrazky.h"
 #include "core/Constants.h"
 
 #include <QBuffer>

@@ -5,7 +5,7 @@
 #include "catalogues/Katalog.h"
 #include "catalogues/KodRysu.h"
 #include "catalogues/PictureStore.h"
-#include "catalogues/PotrebneObrazky.h"
+#include "pictures/PotrebneObrazky.h"
 #include "core/Session.h"
 #include "support/TestPaths.h"
 
@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -145,6 +146,42 @@ TEST(DemoPictures, DrawingsShowThePanelAtFiveMillimetresPerPixelInsideTheMargin)
     ASSERT_GE(ico.size(), 22u);
     EXPECT_EQ(ico.substr(0, 4), std::string("\0\0\1\0", 4)) << "an icon file";
     EXPECT_GE(static_cast<unsigned char>(ico[4]), 1) << "with at least one image";
+}
+
+TEST(DemoPictures, TheListNamesWhoAsksAndLeavesOutTypesAnInfillDoesNotOffer)
+{
+    std::map<std::string, std::string> kdo;
+    for (const PotrebnyObrazek &o : vsechny())
+        kdo[o.cesta] = o.kdo;
+    const struct {
+        const char *cesta;
+        const char *kdo; // nullptr: not in the list
+    } tab[] = {
+        {"RYSY/A1M1.jpg", "TVOMrizka"},       // Alba offers two decorative muntin types
+        {"RYSY/A1M2.jpg", "TVOMrizka"},
+        {"RYSY/A1M3.jpg", nullptr},           // asked by the type dialog, never offered
+        {"RYSY/KAF2S1R2.jpg", "TVORam"},      // frame type 2
+        {"RYSY/KAP2.jpg", "TVOPaska"},        // strip type 2
+        {"RYSY/NIF2S1P.jpg", "TVOPrava"},     // right-hand execution
+        {"ZASKLENI/PAF1S2.jpg", "TVFormat"},  // a priced glazing layout
+        {"RYSY/1KPrekrH.jpg", "TPrekrSpec"},  // AL/ABS one-sided overlay view
+        {"RYSY/2PrekrL.jpg", "TPrekr2spec"},  // two-sided overlay, the height pass
+        {"RYSY/APF1S1.jpg", "NactiRys"},      // an action infill: only a job brings it
+        {"VYPLNE/AP1.jpg", "TVVypln"},
+        {"VYPLNE/AP2.jpg", nullptr},          // a picture 2 would mean nothing for it
+        {"RYSY/G1F1S1C.jpg", "NactiRys"},     // a glass job, its smallest size class
+        {"RYSY/B1F1S0.jpg", "NactiRys"},      // veneer carried by an opened job
+    };
+    for (const auto &t : tab) {
+        SCOPED_TRACE(t.cesta);
+        const auto it = kdo.find(t.cesta);
+        if (t.kdo) {
+            ASSERT_NE(it, kdo.end());
+            EXPECT_EQ(it->second, t.kdo);
+        } else {
+            EXPECT_EQ(it, kdo.end());
+        }
+    }
 }
 
 // A configuration set by hand as the dialogs would leave it.

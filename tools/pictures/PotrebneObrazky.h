@@ -1,18 +1,19 @@
 #pragma once
-// The pictures the program can ask for with a given catalogue. For every infill type the
-// configurations the dialogs can reach are walked (families, executions, sides, frame,
-// strip and groove types, formats and glazings, mirrored variants, overlays, reduced
-// cut-outs, glass size letters, muntins) and the program's own NactiRys is run on each
-// with a recording picture store; the dialogs that show pictures of their own (infill
-// selection, glazing format, execution variant, frame/muntin/strip/groove types, colours,
-// overlay dimensions, glass, stained glass, accessories) add theirs by their naming
-// rules. The picture generator of the build draws every entry; the tests check that a
-// program folder holds them all.
+// The pictures the program can ask for with a given catalogue. The start flow is run
+// with the dialogs' own logic (type, infill selection, the frame, muntin, strip and groove
+// type dialogs, glazing format, execution variant) answering every choice in turn, then
+// the main window draws the panel (ZpracujRys) and its muntin, colour and overlay
+// dimension dialogs show theirs; a recording picture store notes every picture asked.
+// The dialogs that list catalogue items (colours, glass, stained glass, accessories) add
+// the picture of every item by their naming rules. The picture generator of the build
+// draws every entry; the tests check that a program folder holds them all.
 //
-// Beyond what the dialogs can reach in one run, the walk also covers what a session
-// carries over from an opened job: the veneer flag SDyha (set from the catalogue by the
-// job reader; the type dialog of the next Start clears it again, so the walk asks for a
-// little more than needed) and dimensions read from the job.
+// What a job opened from a file brings and no dialog gives in one run is added
+// explicitly (see PotrebneObrazky.cpp): action infills and the glass family (the
+// selection does not list them; a job holds what it would give them), the veneer flag
+// SDyha (the type dialog clears it; a wood job carries it into the drawing), the glass
+// size classes of chosen dimensions, the reduced cut-out and a line layout without
+// overlay.
 #include "core/Records.h"
 
 #include <string>
