@@ -1,6 +1,6 @@
 #pragma once
 // Widgets and focus tests shared by the views of the quote and the order form.
-#include "gui/core/DialogHelpers.h"
+#include "gui/core/PomuckyDialogu.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

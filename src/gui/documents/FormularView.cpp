@@ -3,7 +3,7 @@
 #include "core/Messages.h"
 #include "dialogs/common/Ovladace.h"
 #include "documents/FormularZaklad.h"
-#include "gui/core/DialogHelpers.h"
+#include "gui/core/PomuckyDialogu.h"
 #include "gui/core/QtFileDialogs.h"
 #include "gui/documents/FormularPrvky.h"
 #include "gui/documents/Miniatura.h"

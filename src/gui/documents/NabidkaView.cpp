@@ -1,7 +1,7 @@
 #include "gui/documents/NabidkaView.h"
 
 #include "documents/UNabidka.h"
-#include "gui/core/DialogHelpers.h"
+#include "gui/core/PomuckyDialogu.h"
 #include "gui/documents/FormularPrvky.h"
 
 #include <QButtonGroup>

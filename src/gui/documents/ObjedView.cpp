@@ -1,7 +1,7 @@
 #include "gui/documents/ObjedView.h"
 
 #include "documents/UObjed.h"
-#include "gui/core/DialogHelpers.h"
+#include "gui/core/PomuckyDialogu.h"
 #include "gui/core/QtFileDialogs.h"
 #include "gui/partners/PartneriViews.h"
 #include "jobfiles/UZapis.h"

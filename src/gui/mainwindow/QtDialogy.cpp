@@ -11,7 +11,7 @@
 #include "gui/admin/UAboutView.h"
 #include "gui/admin/UHesloView.h"
 #include "gui/admin/UKoefView.h"
-#include "gui/core/PomuckyPohledu.h"
+#include "gui/core/PomuckyDialogu.h"
 #include "gui/core/QtPictureStore.h"
 #include "gui/core/Tiskarna.h"
 #include "gui/core/XdgMailClient.h"

@@ -1,7 +1,7 @@
 #include "gui/mainwindow/ZleceniaOkno.h"
 
 #include "core/Messages.h"
-#include "gui/core/DialogHelpers.h"
+#include "gui/core/PomuckyDialogu.h"
 #include "jobfiles/FileDialogs.h"
 
 #include <QCheckBox>
