@@ -1,0 +1,167 @@
+// Whole jobs through the main window's commands, without a window: an infill of every
+// family from Start to an order that can be made, and an accessories-only job; each one
+// saved and priced again by `quilmar-cli price` on the saved file.
+#include "support/RizeniFixture.h"
+
+#include "core/Messages.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+using namespace qmr;
+using namespace qmrtest;
+
+namespace {
+
+using Ukazane = std::vector<std::string>;
+
+// The commands that complete a job after Start, in the window's button order.
+enum class Prikaz { Barvy, Rozmer, Vyztuz, Dekory, Doplnky };
+
+struct RizeniZakazkyTest : RizeniTest {
+    void Spust(Prikaz p)
+    {
+        switch (p) {
+        case Prikaz::Barvy:
+            dialogy.barvy << Barvy();
+            rizeni->Barvy();
+            break;
+        case Prikaz::Rozmer:
+            dialogy.rozmer << Rozmer(s.MaxSirka - 100, s.MaxVyska - 100);
+            rizeni->Rozmer();
+            break;
+        case Prikaz::Vyztuz:
+            dialogy.vyztuz << Vyztuz();
+            rizeni->Vyztuz();
+            break;
+        case Prikaz::Dekory:
+            dialogy.dekory << Dekory();
+            rizeni->Dekory();
+            break;
+        case Prikaz::Doplnky:
+            dialogy.doplnky << Doplnky({"Kołatka"}, true);
+            dialogy.doplSup << DoplSup();
+            rizeni->Doplnky();
+            break;
+        }
+    }
+};
+
+} // namespace
+
+TEST_F(RizeniZakazkyTest, AnInfillOfEveryFamilyEndsWithAnOrderAndTheCommandLinesPrice)
+{
+    struct Pripad {
+        const char *popis;
+        B tlacitko;
+        const char *vypln;
+        std::vector<KrokVyplne> kroky;
+        int oram;   // frame type picked in its option dialog, where it is shown
+        int prava;  // execution variant, where it is shown
+        std::vector<Prikaz> prikazy;
+        Ukazane ukazane;
+    } pripady[] = {
+        {"ABS pressed panel, glazed", B::ABS, "Aura", {Obrazek(1)}, 0, 0,
+         {Prikaz::Barvy, Prikaz::Vyztuz, Prikaz::Dekory},
+         {"Typ", "Vypln", "Format", "Barvy", "Vyztuz", "Dekory"}},
+        {"ABS eccentric with its hand", B::ABS, "Nimbus", {Obrazek(2)}, 0, 1,
+         {Prikaz::Barvy, Prikaz::Rozmer, Prikaz::Vyztuz, Prikaz::Dekory},
+         {"Typ", "Vypln", "Format", "Varianta", "Barvy", "Rozmer", "Vyztuz", "Dekory"}},
+        {"HPL with frame type 2", B::HPL, "Kalia", {Volitko(1), VnejsiAX()}, 2, 0,
+         {Prikaz::Barvy, Prikaz::Vyztuz, Prikaz::Dekory},
+         {"Typ", "Vypln", "ORam", "Barvy", "Vyztuz", "Dekory"}},
+        {"aluminium, glazed, with an accessory placed", B::Hlinik, "Alba", {Obrazek(1)}, 0, 0,
+         {Prikaz::Barvy, Prikaz::Vyztuz, Prikaz::Dekory, Prikaz::Doplnky},
+         {"Typ", "Vypln", "Barvy", "Vyztuz", "Dekory", "Doplnky", "DoplSup"}},
+        {"AL/ABS", B::AlAbs, "Kappa", {Obrazek(1)}, 0, 0, {Prikaz::Barvy, Prikaz::Vyztuz},
+         {"Typ", "Vypln", "Barvy", "Vyztuz"}},
+    };
+    int n = 0;
+    for (const Pripad &p : pripady) {
+        SCOPED_TRACE(p.popis);
+        Priprav();
+        RizeniVolby &r = Rizeni();
+        ASSERT_FALSE(r.Stav().ObjButtonPovolen);
+
+        const auto ukaze = [&](const char *d) { return std::count(p.ukazane.begin(), p.ukazane.end(), d) > 0; };
+        if (ukaze("ORam"))
+            dialogy.oram << Volba<TVORam>(p.oram);
+        if (ukaze("Format"))
+            dialogy.format << PrvniFormat();
+        if (ukaze("Varianta"))
+            dialogy.varianta << Varianta(p.prava);
+        StartVypln(p.tlacitko, p.vypln, p.kroky);
+        ASSERT_TRUE(s.VyplnVybrana);
+        EXPECT_EQ(s.SVypln.DVypln.Nazev, p.vypln);
+        EXPECT_TRUE(s.apEdited);
+        EXPECT_EQ(r.Stav().Titulek, "Quilmar - wypełnienia drzwiowe : Nowy plik.qms");
+
+        for (Prikaz k : p.prikazy)
+            Spust(k);
+        EXPECT_EQ(dialogy.ukazane, p.ukazane);
+        EXPECT_TRUE(dialogy.format.Prazdny() && dialogy.varianta.Prazdny() && dialogy.oram.Prazdny())
+            << "a start dialog was not asked for";
+        EXPECT_TRUE(r.Stav().ObjButtonPovolen);
+        EXPECT_TRUE(r.Stav().NabButtonPovolen);
+        EXPECT_TRUE(r.Stav().Ulozit);
+        EXPECT_TRUE(s.apEdited);
+        EXPECT_EQ(r.Stav().ChybaOceneni, "");
+        EXPECT_EQ(pohled.posledni, r.Stav()) << "the view shows the state the controller left";
+        EXPECT_TRUE(zpravy.empty()) << ::testing::PrintToString(zpravy.texts());
+
+        // Saved, the job is priced alike by the command line.
+        const std::string cesta = UlozJako("zakazka" + std::to_string(++n) + ".qms");
+        EXPECT_FALSE(s.apEdited);
+        EXPECT_FALSE(r.Stav().Ulozit);
+        EXPECT_EQ(r.Stav().Titulek, "Quilmar - wypełnienia drzwiowe : zakazka" + std::to_string(n) + ".qms");
+        ASSERT_TRUE(std::filesystem::exists(cesta));
+        CenaJakoCli(cesta);
+    }
+}
+
+TEST_F(RizeniZakazkyTest, AnAccessoriesOnlyJobIsOrderedAndPricedLikeTheCommandLine)
+{
+    struct Pripad {
+        const char *popis;
+        std::vector<std::string> doplnky;
+        bool montaz;
+        int vysledek; // of the accessories dialog
+        bool objednat;
+    } pripady[] = {
+        {"a knocker", {"Kołatka"}, false, IDOK, true},
+        {"a house number, a knocker and a handle mounted: no placement without an infill",
+         {"Numer domu – naklejka", "Kołatka", "Klamka z szyldem"}, true, IDOK, true},
+        {"cancelled", {"Kołatka"}, false, IDCANCEL, false},
+    };
+    int n = 0;
+    for (const Pripad &p : pripady) {
+        SCOPED_TRACE(p.popis);
+        Priprav();
+        RizeniVolby &r = Rizeni();
+
+        dialogy.typ << Tlacitko(B::Doplnky);
+        if (p.vysledek == IDOK)
+            dialogy.doplnky << Doplnky(p.doplnky, p.montaz);
+        else
+            dialogy.doplnky << IDCANCEL;
+        r.Start();
+
+        EXPECT_EQ(dialogy.ukazane, (Ukazane{"Typ", "Doplnky"})) << "no placement in an accessories-only job";
+        EXPECT_EQ(r.Stav().ObjButtonPovolen, p.objednat);
+        EXPECT_EQ(s.apEdited, p.objednat);
+        if (!p.objednat) {
+            EXPECT_EQ(s.TypZakazky, 0);
+            continue;
+        }
+        EXPECT_EQ(s.TypZakazky, 2);
+        EXPECT_TRUE(s.DoplnkyVybrany);
+        EXPECT_FALSE(s.VyplnVybrana);
+        EXPECT_EQ(s.SDoplnek1.DDoplnek.Nazev, p.doplnky[0]);
+        EXPECT_FALSE(r.Stav().BarvyButton);
+
+        const std::string cesta = UlozJako("doplnky" + std::to_string(++n) + ".qms");
+        CenaJakoCli(cesta);
+        EXPECT_EQ(CenaCli(cesta).value("TypZakazky", 0), 2);
+    }
+}
