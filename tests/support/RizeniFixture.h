@@ -106,6 +106,7 @@ protected:
         dialogy.vychozi = qmr::IDCANCEL;
         pohled = PohledBezOkna{};
         prekr2Pruchody.clear();
+        zadane.clear();
     }
     const TempDir &dir() const { return *slozka; }
 
@@ -218,31 +219,36 @@ protected:
             return logika.Potvrd();
         };
     }
-    // The one-sided overlay dimensions: the inner side's width and height, the thickness
-    // row preselected (else the first).
-    Krok PrekrSpec(int sirka, int vyska)
+    // The one-sided overlay dimensions: the inner side's width and height changed by
+    // `zmena` mm from what the dialog offers, the thickness row preselected (else the
+    // first). The values the fields end with go to `zadane`.
+    Krok PrekrSpec(int zmena = -20)
     {
-        return [this, sirka, vyska] {
+        return [this, zmena] {
             qmr::TPrekrSpec logika(s, zpravy);
-            logika.Napis(qmr::PoleSpec::Sirka, std::to_string(sirka));
-            logika.Opust(qmr::PoleSpec::Sirka);
-            logika.Napis(qmr::PoleSpec::Vyska, std::to_string(vyska));
-            logika.Opust(qmr::PoleSpec::Vyska);
+            for (qmr::PoleSpec p : {qmr::PoleSpec::Sirka, qmr::PoleSpec::Vyska}) {
+                logika.Napis(p, std::to_string(logika.Hodnota(p) + zmena));
+                logika.Opust(p);
+                zadane.push_back(logika.Hodnota(p));
+            }
             if (!logika.OKPovoleno())
                 logika.VyberZesil(0);
             return logika.Potvrd();
         };
     }
-    // One pass of the two-sided overlay dimensions: the pass's dimension (width or height
-    // of the inner side, as the session's side names it).
-    Krok Prekr2Spec(int rozmer)
+    // One pass of the two-sided overlay dimensions (the session's side names it): the
+    // inner side's width or height changed by `zmena` mm. The pass goes to
+    // `prekr2Pruchody`, the value the field ends with to `zadane`.
+    Krok Prekr2Spec(int zmena = -20)
     {
-        return [this, rozmer] {
+        return [this, zmena] {
             qmr::TPrekr2spec logika(s, zpravy);
-            const qmr::PoleSpec p = logika.VyskovyPruchod() ? qmr::PoleSpec::Vyska : qmr::PoleSpec::Sirka;
-            logika.Napis(p, std::to_string(rozmer));
+            // Each pass takes its dimension in the field Sirka (row B, or F of the height pass).
+            const qmr::PoleSpec p = qmr::PoleSpec::Sirka;
+            logika.Napis(p, std::to_string(logika.Hodnota(p) + zmena));
             logika.Opust(p);
             prekr2Pruchody.push_back(logika.VyskovyPruchod() ? "vyska" : "sirka");
+            zadane.push_back(logika.Hodnota(p));
             return logika.Potvrd();
         };
     }
@@ -363,6 +369,7 @@ protected:
     PohledBezOkna pohled;
     std::unique_ptr<qmr::RizeniVolby> rizeni;
     std::vector<std::string> prekr2Pruchody; // the passes of the two-sided dialog, in order
+    std::vector<int> zadane;                 // the dimensions the overlay dialogs ended with
 };
 
 } // namespace qmrtest
