@@ -165,3 +165,45 @@ TEST_F(RizeniZakazkyTest, AnAccessoriesOnlyJobIsOrderedAndPricedLikeTheCommandLi
         EXPECT_EQ(CenaCli(cesta).value("TypZakazky", 0), 2);
     }
 }
+
+// Start over unsaved work asks first: Cancel shows nothing, No and a saved Yes go on to
+// the type dialog; a type dialog cancelled keeps the job as it was.
+TEST_F(RizeniZakazkyTest, StartOverUnsavedWorkAsksBeforeTheTypeDialog)
+{
+    struct Pripad {
+        const char *popis;
+        int odpoved;
+        bool ulozit; // the save dialog's choice after Yes
+        Ukazane ukazane;
+    } pripady[] = {
+        {"cancelled", IDCANCEL, false, {}},
+        {"the save cancelled", IDYES, false, {}},
+        {"saved", IDYES, true, {"Typ"}},
+        {"not saved", IDNO, false, {"Typ"}},
+    };
+    for (const Pripad &p : pripady) {
+        SCOPED_TRACE(p.popis);
+        Priprav();
+        Rizeni();
+        StartVypln(B::AlAbs, "Kappa", {Obrazek(1)});
+        ASSERT_TRUE(s.apEdited);
+        const std::string jmeno = s.SJmenoV;
+        dialogy.ukazane.clear();
+
+        zpravy.Answer(p.odpoved);
+        if (p.odpoved == IDYES)
+            p.ulozit ? soubory.Choose(dir().file("pred-startem.qms")) : soubory.Cancel();
+        dialogy.typ << IDCANCEL;
+        rizeni->Start();
+
+        EXPECT_EQ(zpravy.count(), 1u);
+        EXPECT_EQ(dialogy.ukazane, p.ukazane);
+        EXPECT_EQ(dialogy.typ.Prazdny(), !p.ukazane.empty());
+        EXPECT_EQ(std::filesystem::exists(dir().file("pred-startem.qms")), p.ulozit);
+        EXPECT_EQ(s.SVypln.DVypln.Nazev, "Kappa");
+        EXPECT_EQ(s.SJmenoV, jmeno);
+        EXPECT_EQ(s.apEdited, !p.ulozit);
+        EXPECT_EQ(rizeni->Stav().Titulek, p.ulozit ? "Quilmar - wypełnienia drzwiowe : pred-startem.qms"
+                                                   : "Quilmar - wypełnienia drzwiowe : Nowy plik.qms");
+    }
+}

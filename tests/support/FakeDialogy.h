@@ -43,6 +43,8 @@ public:
             return k(a...);
         }
         bool Prazdny() const { return kroky_.empty(); }
+        // Forgets the steps left.
+        void Vycisti() { kroky_.clear(); }
 
     private:
         FakeDialogy &d_;
@@ -86,6 +88,19 @@ public:
     int vychozi = qmr::IDCANCEL;
     // The names of the dialogs shown, in order ("Oprogramu" included).
     std::vector<std::string> ukazane;
+
+    // Forgets every step left and the dialogs shown; the default answer is IDCANCEL again.
+    void Vycisti()
+    {
+        typ.Vycisti(), vypln.Vycisti(), format.Vycisti(), varianta.Vycisti();
+        oram.Vycisti(), omrizka.Vycisti(), opaska.Vycisti(), odrazka.Vycisti();
+        for (Skript<> *k : {&barvy, &barvaRamu, &rozmer, &prekrSpec, &prekr2Spec, &prekryv, &vyztuz, &vitraz, &dekory,
+                            &mrizky, &doplnky, &doplSup, &poznamky, &objednavka, &nabidka, &heslo, &cenyDef,
+                            &predvolby, &odberatel, &seznamFirem, &dodavatel, &prepocet, &nastavTisk})
+            k->Vycisti();
+        vychozi = qmr::IDCANCEL;
+        ukazane.clear();
+    }
 
     int Typ(qmr::TVTyp &x) override { return typ(x); }
     int Vypln(qmr::TVVypln &x) override { return vypln(x); }

@@ -102,8 +102,7 @@ protected:
         obrazky.everythingExists = true;
         zpravy = FakeMessages{};
         soubory = FakeFileDialogs{};
-        dialogy.ukazane.clear();
-        dialogy.vychozi = qmr::IDCANCEL;
+        dialogy.Vycisti();
         pohled = PohledBezOkna{};
         prekr2Pruchody.clear();
         zadane.clear();
