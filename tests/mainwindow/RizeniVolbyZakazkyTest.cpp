@@ -4,6 +4,7 @@
 #include "support/RizeniFixture.h"
 
 #include "core/Messages.h"
+#include "dialogs/infill/Snimek.h"
 
 #include <algorithm>
 #include <string>
@@ -205,5 +206,47 @@ TEST_F(RizeniZakazkyTest, StartOverUnsavedWorkAsksBeforeTheTypeDialog)
         EXPECT_EQ(s.apEdited, !p.ulozit);
         EXPECT_EQ(rizeni->Stav().Titulek, p.ulozit ? "Quilmar - wypełnienia drzwiowe : pred-startem.qms"
                                                    : "Quilmar - wypełnienia drzwiowe : Nowy plik.qms");
+    }
+}
+
+// A complete job opened, each option command cancelled: its one dialog shown, the job as
+// it was and still saved (the commands that reset the quantity to order still do).
+TEST_F(RizeniZakazkyTest, AnOptionCommandCancelledLeavesTheOpenedJobAsItWas)
+{
+    struct Pripad {
+        const char *popis;
+        void (RizeniVolby::*prikaz)();
+        const char *dialog;
+        std::string rozdily;
+    } pripady[] = {
+        {"colours", &RizeniVolby::Barvy, "Barvy", "apPocet: 1 -> 0\n"},
+        {"dimensions", &RizeniVolby::Rozmer, "Rozmer", ""},
+        {"reinforcement", &RizeniVolby::Vyztuz, "Vyztuz", ""},
+        {"glass", &RizeniVolby::Dekory, "Dekory", "apPocet: 1 -> 0\n"},
+        {"accessories", &RizeniVolby::Doplnky, "Doplnky", ""},
+        {"notes", &RizeniVolby::Poznamky, "Poznamky", ""},
+    };
+    for (const Pripad &p : pripady) {
+        SCOPED_TRACE(p.popis);
+        Priprav();
+        Rizeni();
+        const std::string demo = dir().file("DATA/demo.qms");
+        std::filesystem::copy_file(sourceDir() + "/tools/demo-jobs/demo.qms", demo);
+        soubory.Choose(demo);
+        rizeni->Otevrit();
+        ASSERT_EQ(s.apPocet, 1);
+        ASSERT_FALSE(s.apEdited);
+        const Snimek pred = Snimej(s);
+        const VolbaStav stav = rizeni->Stav();
+        dialogy.ukazane.clear();
+
+        (rizeni.get()->*p.prikaz)();
+
+        EXPECT_EQ(dialogy.ukazane, Ukazane{p.dialog});
+        EXPECT_EQ(Rozdily(pred, Snimej(s)), p.rozdily);
+        EXPECT_FALSE(s.apEdited);
+        EXPECT_TRUE(rizeni->Stav().ObjButtonPovolen);
+        EXPECT_EQ(rizeni->Stav().TextRozmeru, stav.TextRozmeru);
+        EXPECT_TRUE(zpravy.empty()) << ::testing::PrintToString(zpravy.texts());
     }
 }
