@@ -10,6 +10,7 @@
 #include "jobfiles/UZapis.h"
 #include "mainwindow/UVolba.h"
 #include "support/FakeClock.h"
+#include "support/FakeDialogy.h"
 #include "support/FakeFileDialogs.h"
 #include "support/FakeMessages.h"
 #include "support/FakePictureStore.h"
@@ -43,7 +44,7 @@ public:
         ok_ = pripravit(s_, zpravy_);
         if (!ok_)
             return;
-        okno_ = std::make_unique<TVolba>(s_, Platforma{zpravy_, soubory_, obrazky_, hodiny_, {}}, VolbaDialogy{});
+        okno_ = std::make_unique<TVolba>(s_, Platforma{zpravy_, soubory_, obrazky_, hodiny_, {}}, dialogy_);
         // Creating the window starts a new, empty job: the panel is set up again in it.
         ok_ = pripravit(s_, zpravy_);
         okno_->Obnov(); // warm: files parsed, first state applied
@@ -60,6 +61,7 @@ private:
     qmrtest::FakeFileDialogs soubory_;
     qmrtest::FakePictureStore obrazky_;
     qmrtest::FakeClock hodiny_{2024, 3, 5};
+    qmrtest::FakeDialogy dialogy_;
     std::unique_ptr<TVolba> okno_;
     bool ok_ = false;
 };

@@ -23,8 +23,8 @@
 #include "gui/core/QtPictureStore.h"
 #include "gui/core/Tiskarna.h"
 #include "gui/mainwindow/Start.h"
+#include "gui/mainwindow/QtDialogy.h"
 #include "gui/mainwindow/TVolba.h"
-#include "gui/mainwindow/VolbaDialogy.h"
 #include "gui/mainwindow/VypisOkna.h"
 
 #include <QApplication>
@@ -82,8 +82,9 @@ int main(int argc, char **argv)
     for (qsizetype i = 1; i < args.size(); ++i)
         argumenty.push_back(args[i].toStdString());
 
-    qmr::TVolba okno(s, platforma, {}, argumenty);
-    okno.setDialogy(qmr::StandardniDialogy(s, zpravy, tisk, obrazky, hodiny, &okno));
+    qmr::QtDialogy okna(s, zpravy, tisk, obrazky, &obrazky, hodiny);
+    qmr::TVolba okno(s, platforma, okna, argumenty);
+    okna.NastavOkno(&okno);
     // Ends the run also while the splash is still up (it is a window of its own).
     okno.poZavreni = [](int kod) { QCoreApplication::exit(kod); };
 

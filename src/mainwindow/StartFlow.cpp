@@ -1,5 +1,6 @@
 #include "mainwindow/StartFlow.h"
 
+#include "core/Messages.h"
 #include "dialogs/infill/UFormat.h"
 #include "dialogs/infill/UPrava.h"
 #include "dialogs/infill/UTyp.h"
@@ -9,24 +10,37 @@ namespace qmr {
 
 namespace {
 
-// The infill selection as the type dialog's next dialog. A runner that closes it with 1
+// The infill selection as the type dialog's next dialog. A dialog that closes with 1
 // without its OK is taken as OK when OK is enabled, else as Cancel.
-int vyberVyplne(Session &s, DialogRunner &okna, PictureStore &obrazky)
+int vyberVyplne(Session &s, Dialogy &dialogy, PictureStore &obrazky)
 {
-    TVVypln vypln(s, obrazky, &okna);
-    int vysledek = okna.RunVypln(vypln);
+    TVVypln vypln(s, obrazky, &dialogy);
+    int vysledek = dialogy.Vypln(vypln);
     if (vysledek == IDOK && !vypln.Potvrzeno() && vypln.Potvrd() != IDOK)
         vysledek = IDCANCEL;
     return vysledek;
 }
 
+// The accessories dialog of an accessories-only job, as the accessories command shows it.
+int doplnky(Session &s, Dialogy &dialogy)
+{
+    PredDoplnky(s);
+    const int r = dialogy.Doplnky();
+    const bool potvrzen = r != IDCANCEL;
+    if (potvrzen && DoplnkyPotrebujiUmisteni(s))
+        dialogy.DoplSup();
+    PoDoplncich(s, potvrzen);
+    return r;
+}
+
 } // namespace
 
-VysledekStartu StartButtonClick(Session &s, DialogRunner &okna, PictureStore &obrazky, VolbaStav &st)
+VysledekStartu StartButtonClick(Session &s, Dialogy &dialogy, OknoStartu &okno, PictureStore &obrazky,
+                                VolbaStav &st)
 {
-    okna.Prekresli();
-    if (okna.TestZapisu() == IDCANCEL) {
-        okna.Prekresli();
+    okno.Prekresli();
+    if (okno.TestZapisu() == IDCANCEL) {
+        okno.Prekresli();
         return VysledekStartu::Zastaveno;
     }
 
@@ -34,13 +48,13 @@ VysledekStartu StartButtonClick(Session &s, DialogRunner &okna, PictureStore &ob
     {
         TVTyp typ(s);
         typ.NastavPokracovani([&](TVTyp::Dalsi dalsi) {
-            return dalsi == TVTyp::Dalsi::Vypln ? vyberVyplne(s, okna, obrazky) : okna.RunDoplnky();
+            return dalsi == TVTyp::Dalsi::Vypln ? vyberVyplne(s, dialogy, obrazky) : doplnky(s, dialogy);
         });
-        vysledek = okna.RunTyp(typ);
+        vysledek = dialogy.Typ(typ);
         typ.Zavri(vysledek);
     }
     if (vysledek != IDOK) {
-        okna.Prekresli();
+        okno.Prekresli();
         return VysledekStartu::Zruseno;
     }
 
@@ -52,16 +66,16 @@ VysledekStartu StartButtonClick(Session &s, DialogRunner &okna, PictureStore &ob
         StartNovaVypln(s, obrazky, st);
         if (!StartRozhodniFormat(s)) {
             TVFormat format(s, obrazky);
-            if (okna.RunFormat(format) != IDOK)
+            if (dialogy.Format(format) != IDOK)
                 format.Zrusit();
         }
         if (StartPotrebujeVariantu(s)) {
             TVOPrava prava(s, obrazky);
-            okna.RunOPrava(prava);
+            dialogy.Varianta(prava);
         }
     }
     StartDokonci(s, obrazky, st);
-    okna.Prekresli();
+    okno.Prekresli();
     return vysledekStartu;
 }
 

@@ -2,12 +2,14 @@
 // The start flow of the main window (its Start button), without the toolkit: the type
 // dialog, the infill selection (or the accessories dialog) opened from it, the glazing
 // format and execution variant dialogs when the choice is not decided already, then the
-// drawing and the price. Each dialog is shown through a DialogRunner; the steps between
-// the dialogs are the main window's (UVolba.h).
+// drawing and the price. Each dialog is shown through Dialogy; the steps between the
+// dialogs are the main window's (UVolba.h).
 //
 //  1. repaint; TestZapisu (2 stops); the type dialog, whose button opens the infill
 //     selection or the accessories dialog; only a result of 1 continues. Any other
 //     result puts back what the type dialog changed (TVTyp::Zavri).
+//     The accessories dialog is shown as the accessories command shows it (PredDoplnky,
+//     the placement dialog when DoplnkyPotrebujiUmisteni, PoDoplncich).
 //  2. accessories only (TypZakazky 2): the window's reset (VolbaZrusVse), then step 5.
 //  3. an infill: StartNovaVypln; the glazing format dialog unless StartRozhodniFormat
 //     decides it (its Cancel leaves SZaskleni 0 when nothing was picked).
@@ -16,7 +18,7 @@
 //  6. repaint (also when the flow stopped in step 1).
 #include "catalogues/PictureStore.h"
 #include "core/Session.h"
-#include "dialogs/infill/DialogRunner.h"
+#include "dialogs/common/Dialogy.h"
 #include "mainwindow/UVolba.h"
 #include "mainwindow/UVolbaModel.h"
 
@@ -29,10 +31,21 @@ enum class VysledekStartu {
     Vypln,     // an infill was chosen, drawn and priced
 };
 
+// What the start flow needs of the window besides the dialogs.
+class OknoStartu {
+public:
+    virtual ~OknoStartu() = default;
+    // Unsaved-changes check before the flow (the job file's TestZapisu): IDCANCEL stops it.
+    virtual int TestZapisu() = 0;
+    // Repaint of the main window (its refresh).
+    virtual void Prekresli() = 0;
+};
+
 // Runs the start flow. st is the main window's state, updated by the
 // window's reset and the price panel; the caller applies its changes to the controls.
 // Errors of a platform operation (a drawing that cannot be decoded, a VAT rate that is no
 // number) propagate to the command's boundary (RunCommand).
-VysledekStartu StartButtonClick(Session &s, DialogRunner &okna, PictureStore &obrazky, VolbaStav &st);
+VysledekStartu StartButtonClick(Session &s, Dialogy &dialogy, OknoStartu &okno, PictureStore &obrazky,
+                                VolbaStav &st);
 
 } // namespace qmr

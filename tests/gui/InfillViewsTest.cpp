@@ -12,10 +12,10 @@
 #include "gui/core/QtPictureStore.h"
 #include "gui/core/Tiskarna.h"
 #include "gui/dialogs/infill/InfillViews.h"
-#include "gui/dialogs/infill/QtDialogRunner.h"
 #include "gui/dialogs/options/BarvaView.h"
 #include "gui/dialogs/options/DoplnkyView.h"
 #include "gui/dialogs/options/RozmerView.h"
+#include "gui/mainwindow/QtDialogy.h"
 #include "gui/mainwindow/TVolba.h"
 #include "support/FakeClock.h"
 #include "support/FakeFileDialogs.h"
@@ -70,9 +70,11 @@ protected:
 
     qmr::TVolba &Okno()
     {
-        okno = std::make_unique<qmr::TVolba>(s, qmr::Platforma{zpravy, soubory, obrazky, hodiny, {}},
-                                             qmr::VolbaDialogy{});
-        okno->setDialogy(qmr::StandardniDialogy(s, zpravy, tisk, obrazky, hodiny, okno.get()));
+        auto d = std::make_unique<qmr::QtDialogy>(s, zpravy, tisk, obrazky, &obrazky, hodiny);
+        auto w = std::make_unique<qmr::TVolba>(s, qmr::Platforma{zpravy, soubory, obrazky, hodiny, {}}, *d);
+        d->NastavOkno(w.get());
+        okno = std::move(w);
+        okna = std::move(d);
         okno->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(okno.get()));
         QTest::qWait(20);
@@ -154,6 +156,7 @@ protected:
     qmr::QtPictureStore obrazky;
     qmrtest::FakeClock hodiny{2024, 3, 5};
     qmr::Tiskarna tisk;
+    std::unique_ptr<qmr::QtDialogy> okna;
     std::unique_ptr<qmr::TVolba> okno;
     guitest::Modalni modalni;
     int vyplni = 0, formatu = 0, variant = 0, pocetRadku = 0;

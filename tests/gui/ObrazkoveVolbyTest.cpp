@@ -102,7 +102,7 @@ TEST_F(NecitelneObrazky, SelectionHidesABrokenVariantPictureWithItsTitle)
     dobry("VYPLNE", "A11");
     rozbity("VYPLNE", "A12");
     dobry("VYPLNE", "A13");
-    qmr::TVVypln v(s, qt, &okna);
+    qmr::TVVypln v(s, qt, &dialogy);
     const auto &sez = v.Seznam();
     const auto it = std::find(sez.begin(), sez.end(), "Alba");
     ASSERT_NE(it, sez.end());

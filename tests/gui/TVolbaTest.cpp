@@ -7,7 +7,7 @@
 #include "core/Messages.h"
 #include "gui/core/Tiskarna.h"
 #include "gui/mainwindow/TVypinac.h"
-#include "gui/mainwindow/VolbaDialogy.h"
+#include "gui/mainwindow/QtDialogy.h"
 #include "gui/pricing/UCenyDefView.h"
 #include "jobfiles/UZapis.h"
 #include "mainwindow/VolbaTexty.h"
@@ -20,6 +20,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <map>
 
 namespace guitest {
@@ -286,9 +287,9 @@ TEST_F(VolbaTest, UnsavedChangesAreAskedForAndCancelKeepsThem)
     for (const Pripad &p : pripady) {
         SCOPED_TRACE(std::string(p.prikaz) + " answered " + std::to_string(p.odpoved));
         int typ = 0;
-        qmr::VolbaDialogy d;
-        d.Typ = [&typ] { ++typ; return IDCANCEL; };
-        qmr::TVolba &w = Okno({}, d);
+        auto d = std::make_unique<qmrtest::FakeDialogy>();
+        d->typ.Vzdy([&typ](qmr::TVTyp &) { ++typ; return IDCANCEL; });
+        qmr::TVolba &w = Okno({}, std::move(d));
         Ukaz();
         OtevriDemo();
         s.apEdited = true;
@@ -391,8 +392,10 @@ TEST_F(VolbaTest, CommandLineJobIsOpenedAtTheFirstRefresh)
 TEST_F(VolbaTest, PriceSettingsFromTheMenuWriteTheConfigurationAndRepriceTheWindow)
 {
     qmr::Tiskarna tisk;
-    qmr::TVolba &w = Okno();
-    w.setDialogy(qmr::StandardniDialogy(s, zpravy, tisk, obrazky, hodiny, &w));
+    auto qt = std::make_unique<qmr::QtDialogy>(s, zpravy, tisk, obrazky, nullptr, hodiny);
+    qmr::QtDialogy &okna = *qt;
+    qmr::TVolba &w = Okno({}, std::move(qt));
+    okna.NastavOkno(&w);
     Ukaz();
     OtevriDemo();
     ASSERT_TRUE(Popisek("CenaPoSleve")->isVisible());
@@ -431,17 +434,17 @@ TEST_F(VolbaTest, SettingsAndHelpItemsOpenTheirDialogsBehindThePasswordGuard)
         return [&otevreno, jmeno, vysledek] { ++otevreno[jmeno]; return vysledek; };
     };
     int hesloVysledek = IDCANCEL;
-    qmr::VolbaDialogy d;
-    d.Heslo = [&] { ++otevreno["Heslo"]; return hesloVysledek; };
-    d.CenyDef = dialog("CenyDef", IDCANCEL);
-    d.Odberatel = dialog("Odberatel", IDOK);
-    d.SeznamFirem = dialog("SeznamFirem", IDOK);
-    d.Dodavatel = dialog("Dodavatel", IDOK);
-    d.Prepocet = dialog("Prepocet", IDOK);
-    d.NastavTisk = dialog("NastavTisk", IDOK);
-    d.Predvolby = dialog("Predvolby", IDOK);
-    d.Oprogramu = [&] { ++otevreno["Oprogramu"]; };
-    Okno({}, d);
+    auto d = std::make_unique<qmrtest::FakeDialogy>();
+    d->heslo.Vzdy([&] { ++otevreno["Heslo"]; return hesloVysledek; });
+    d->cenyDef.Vzdy(dialog("CenyDef", IDCANCEL));
+    d->odberatel.Vzdy(dialog("Odberatel", IDOK));
+    d->seznamFirem.Vzdy(dialog("SeznamFirem", IDOK));
+    d->dodavatel.Vzdy(dialog("Dodavatel", IDOK));
+    d->prepocet.Vzdy(dialog("Prepocet", IDOK));
+    d->nastavTisk.Vzdy(dialog("NastavTisk", IDOK));
+    d->predvolby.Vzdy(dialog("Predvolby", IDOK));
+    d->priOprogramu = [&] { ++otevreno["Oprogramu"]; };
+    Okno({}, std::move(d));
     Ukaz();
 
     for (const char *a : {"Definicecen", "DefiniceOdb", "DefiniceDod", "Prepocet", "NastavTisk", "Oprogramu",
@@ -467,8 +470,10 @@ TEST_F(VolbaTest, SettingsAndHelpItemsOpenTheirDialogsBehindThePasswordGuard)
 TEST_F(VolbaTest, AboutBoxIsModelessAndOpenedOnce)
 {
     qmr::Tiskarna tisk;
-    qmr::TVolba &w = Okno();
-    w.setDialogy(qmr::StandardniDialogy(s, zpravy, tisk, obrazky, hodiny, &w));
+    auto qt = std::make_unique<qmr::QtDialogy>(s, zpravy, tisk, obrazky, nullptr, hodiny);
+    qmr::QtDialogy &okna = *qt;
+    qmr::TVolba &w = Okno({}, std::move(qt));
+    okna.NastavOkno(&w);
     Ukaz();
     Akce("Oprogramu")->trigger();
     Akce("Oprogramu")->trigger();
@@ -481,8 +486,8 @@ TEST_F(VolbaTest, AboutBoxIsModelessAndOpenedOnce)
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
-// Commands whose dialogs are not part of the program yet keep their enabling rules and
-// open nothing; a dialog put in runs with the command's logic around it.
+// Commands whose dialogs are cancelled change nothing; a confirmed dialog runs with the
+// command's logic around it.
 TEST_F(VolbaTest, OptionButtonsRunTheirDialogsWhenTheyExist)
 {
     {
@@ -498,9 +503,9 @@ TEST_F(VolbaTest, OptionButtonsRunTheirDialogsWhenTheyExist)
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     }
     int barvy = 0;
-    qmr::VolbaDialogy d;
-    d.Barvy = [&] { ++barvy; s.apPocet = 3; return IDOK; };
-    Okno({}, d);
+    auto d = std::make_unique<qmrtest::FakeDialogy>();
+    d->barvy.Vzdy([&] { ++barvy; s.apPocet = 3; return IDOK; });
+    Okno({}, std::move(d));
     Ukaz();
     OtevriDemo();
     QTest::mouseClick(Tlacitko("BarvyButton"), Qt::LeftButton);
@@ -513,9 +518,9 @@ TEST_F(VolbaTest, OptionButtonsRunTheirDialogsWhenTheyExist)
 TEST_F(VolbaTest, StartWithTheTypeDialogCancelledChangesNothing)
 {
     int typ = 0;
-    qmr::VolbaDialogy d;
-    d.Typ = [&] { ++typ; return IDCANCEL; };
-    qmr::TVolba &w = Okno({}, d);
+    auto d = std::make_unique<qmrtest::FakeDialogy>();
+    d->typ.Vzdy([&](qmr::TVTyp &) { ++typ; return IDCANCEL; });
+    qmr::TVolba &w = Okno({}, std::move(d));
     Ukaz();
     OtevriDemo();
     const VolbaStav pred = w.Stav();

@@ -1,12 +1,13 @@
 #pragma once
 // A main window over a copy of the demo catalogue, with fake messages, file dialogs,
-// pictures and clock.
+// pictures, clock and scripted dialogs.
 #include "GuiTestApp.h"
 
 #include "catalogues/Seznamy.h"
 #include "core/Session.h"
 #include "gui/mainwindow/TVolba.h"
 #include "support/FakeClock.h"
+#include "support/FakeDialogy.h"
 #include "support/FakeFileDialogs.h"
 #include "support/FakeMessages.h"
 #include "support/FakePictureStore.h"
@@ -46,11 +47,14 @@ protected:
 
     void TearDown() override { okno.reset(); }
 
-    qmr::TVolba &Okno(const std::vector<std::string> &argumenty = {}, qmr::VolbaDialogy d = {})
+    // A new main window showing its dialogs through d, or through the fixture's `dialogy`
+    // when there is none.
+    qmr::TVolba &Okno(const std::vector<std::string> &argumenty = {}, std::unique_ptr<qmr::Dialogy> d = nullptr)
     {
         okno.reset(); // one main window at a time (its destruction clears VolbaNeniNil)
+        vlastniDialogy = std::move(d);
         okno = std::make_unique<qmr::TVolba>(s, qmr::Platforma{zpravy, soubory, obrazky, hodiny, {}},
-                                             std::move(d), argumenty);
+                                             vlastniDialogy ? *vlastniDialogy : dialogy, argumenty);
         return *okno;
     }
 
@@ -84,6 +88,8 @@ protected:
     qmrtest::FakeFileDialogs soubory;
     qmrtest::FakePictureStore obrazky;
     qmrtest::FakeClock hodiny{2024, 3, 5};
+    qmrtest::FakeDialogy dialogy;
+    std::unique_ptr<qmr::Dialogy> vlastniDialogy;
     std::unique_ptr<qmr::TVolba> okno;
 };
 

@@ -4,10 +4,11 @@
 #include "VolbaTestFixture.h"
 
 #include "core/Messages.h"
-#include "gui/mainwindow/VolbaDialogy.h"
+#include "support/FakeDialogy.h"
 #include "mainwindow/UVolba.h"
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace guitest {
@@ -17,7 +18,6 @@ using qmr::IDCANCEL;
 using qmr::IDNO;
 using qmr::IDOK;
 using qmr::TVolba;
-using qmr::VolbaDialogy;
 
 // What a confirmed command leaves in apEdited.
 enum class Po {
@@ -37,17 +37,10 @@ struct Prikaz {
 
 // Every dialog of the window answers `odpoved`; the file dialogs choose a file unless
 // the answer is Cancel.
-VolbaDialogy Dialogy(int odpoved)
+std::unique_ptr<qmrtest::FakeDialogy> Dialogy(int odpoved)
 {
-    VolbaDialogy d;
-    const auto a = [odpoved] { return odpoved; };
-    for (VolbaDialogy::Dialog *x :
-         {&d.Typ, &d.Format, &d.Varianta, &d.Barvy, &d.Rozmer, &d.PrekrSpec, &d.Prekr2Spec, &d.Prekryv, &d.Vyztuz,
-          &d.Vitraz, &d.Dekory, &d.Mrizky, &d.Doplnky, &d.DoplSup, &d.Poznamky, &d.BarvaRamu, &d.Objednavka,
-          &d.Nabidka, &d.Heslo, &d.CenyDef, &d.Predvolby, &d.Odberatel, &d.SeznamFirem, &d.Dodavatel, &d.Prepocet,
-          &d.NastavTisk})
-        *x = a;
-    d.Oprogramu = [] {};
+    auto d = std::make_unique<qmrtest::FakeDialogy>();
+    d->vychozi = odpoved;
     return d;
 }
 
@@ -144,9 +137,9 @@ TEST_F(VolbaTest, EveryCommandMarksTheJobEditedWhenConfirmedAndLeavesItWhenCance
 TEST_F(VolbaTest, OverlayWithTheSecondSideCancelledIsStillAnEdit)
 {
     int strana = 0;
-    VolbaDialogy d = Dialogy(IDOK);
-    d.Prekr2Spec = [&strana] { return ++strana == 1 ? IDOK : IDCANCEL; };
-    TVolba &w = Okno({}, d);
+    auto d = Dialogy(IDOK);
+    d->prekr2Spec.Vzdy([&strana] { return ++strana == 1 ? IDOK : IDCANCEL; });
+    TVolba &w = Okno({}, std::move(d));
     Ukaz();
     OtevriDemo();
     s.SPrekryvna = true;

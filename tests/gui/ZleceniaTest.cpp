@@ -9,6 +9,7 @@
 #include "gui/mainwindow/OznameniCeny.h"
 #include "gui/mainwindow/TVolba.h"
 #include "gui/mainwindow/ZleceniaOkno.h"
+#include "support/FakeDialogy.h"
 #include "support/FakePictureStore.h"
 
 #include <QAction>
@@ -30,8 +31,7 @@ protected:
     ZleceniaTest()
     {
         qmr::InitSession(w, dir.file("quilmar"));
-        okno = std::make_unique<qmr::TVolba>(w, qmr::Platforma{zpravy, soubory, obrazky, hodiny, {}},
-                                             qmr::VolbaDialogy{});
+        okno = std::make_unique<qmr::TVolba>(w, qmr::Platforma{zpravy, soubory, obrazky, hodiny, {}}, dialogy);
         okno->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(okno.get()));
         QTest::qWait(20);
@@ -78,6 +78,7 @@ protected:
     qmr::Session w; // the main window's
     qmrtest::FakeFileDialogs soubory;
     qmrtest::FakePictureStore obrazky;
+    qmrtest::FakeDialogy dialogy;
     std::unique_ptr<qmr::TVolba> okno;
 };
 

@@ -13,6 +13,7 @@
 #include "jobfiles/UZapis.h"
 #include "pricing/UOcen.h"
 #include "support/FakeClock.h"
+#include "support/FakeDialogy.h"
 #include "support/FakeMessages.h"
 
 #include <gtest/gtest.h>
@@ -29,7 +30,7 @@ using B = TVTyp::Tlacitko;
 namespace {
 
 // Shows nothing; answers each dialog as scripted and records what was shown.
-class SkriptStartu : public DialogRunner {
+class SkriptStartu : public OknoStartu {
 public:
     int testZapisu = 6;
     std::optional<B> tlacitko;                 // none: Cancel in the type dialog
@@ -43,22 +44,22 @@ public:
 
     int TestZapisu() override { return testZapisu; }
     void Prekresli() override { ++prekresleni; }
-    int RunTyp(TVTyp &typ) override
+    int RunTyp(TVTyp &typ)
     {
         ukazane.push_back("Typ");
         return tlacitko ? typ.Stisk(*tlacitko) : 2;
     }
-    int RunVypln(TVVypln &v) override
+    int RunVypln(TVVypln &v)
     {
         ukazane.push_back("Vypln");
         return vypln ? vypln(v) : 2;
     }
-    int RunDoplnky() override
+    int RunDoplnky()
     {
         ukazane.push_back("Doplnky");
         return doplnky;
     }
-    int RunFormat(TVFormat &f) override
+    int RunFormat(TVFormat &f)
     {
         ukazane.push_back("Format");
         int z = format;
@@ -68,15 +69,22 @@ public:
                     z = i;
         return z >= 0 ? f.Klik(z) : 2;
     }
-    int RunOPrava(TVOPrava &p) override
+    int RunOPrava(TVOPrava &p)
     {
         ukazane.push_back("Prava");
         return prava > 0 ? p.Klik(prava) : 2;
     }
-    int RunORam(TVORam &d) override { return okna.RunORam(d); }
-    int RunOMrizka(TVOMrizka &d) override { return okna.RunOMrizka(d); }
-    int RunOPaska(TVOPaska &d) override { return okna.RunOPaska(d); }
-    int RunODrazka(TVODrazka &d) override { return okna.RunODrazka(d); }
+
+    // The dialogs answered by this script.
+    void Pripoj(FakeDialogy &d)
+    {
+        d.typ.Vzdy([this](TVTyp &x) { return RunTyp(x); });
+        d.vypln.Vzdy([this](TVVypln &x) { return RunVypln(x); });
+        d.doplnky.Vzdy([this] { return RunDoplnky(); });
+        d.format.Vzdy([this](TVFormat &x) { return RunFormat(x); });
+        d.varianta.Vzdy([this](TVOPrava &x) { return RunOPrava(x); });
+        okna.Pripoj(d);
+    }
 };
 
 // Selects the line named nazev; false when the family does not list it.
@@ -125,7 +133,12 @@ struct StartFlowTest : ::testing::Test {
         ASSERT_TRUE(std::filesystem::exists(s.apData + "vyplne.qmr"))
             << "the demo catalogue (target qmr_demo_data) is not built in " << s.apData;
     }
-    VysledekStartu start() { return StartButtonClick(s, okna, obrazky, st); }
+    VysledekStartu start()
+    {
+        FakeDialogy dialogy;
+        okna.Pripoj(dialogy);
+        return StartButtonClick(s, dialogy, okna, obrazky, st);
+    }
 
     Session s;
     FakePictureStore obrazky;

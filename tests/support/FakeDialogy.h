@@ -3,8 +3,8 @@
 // a function that plays the user in the dialog (it may drive the logic object the dialog
 // gets, or build the dialog's logic over the session as the view would) and returns the
 // modal result; a bare number is a step that only closes with it. A dialog whose script
-// has run out closes with `vychozi` (IDCANCEL unless a test changes it). Every dialog
-// shown is recorded by name, in order.
+// has run out plays its `Vzdy` step when it has one, else closes with `vychozi` (IDCANCEL
+// unless a test changes it). Every dialog shown is recorded by name, in order.
 #include "core/Messages.h"
 #include "dialogs/common/Dialogy.h"
 
@@ -33,11 +33,17 @@ public:
             kroky_.push_back([vysledek](A &...) { return vysledek; });
             return *this;
         }
+        // The step of every showing once the steps have run out.
+        Skript &Vzdy(Krok k)
+        {
+            vzdy_ = std::move(k);
+            return *this;
+        }
         int operator()(A &...a)
         {
             d_.ukazane.push_back(jmeno_);
             if (kroky_.empty())
-                return d_.vychozi;
+                return vzdy_ ? vzdy_(a...) : d_.vychozi;
             Krok k = std::move(kroky_.front());
             kroky_.pop_front();
             return k(a...);
@@ -50,6 +56,7 @@ public:
         FakeDialogy &d_;
         const char *jmeno_;
         std::deque<Krok> kroky_;
+        Krok vzdy_;
     };
 
     Skript<qmr::TVTyp> typ{*this, "Typ"};
@@ -88,6 +95,8 @@ public:
     int vychozi = qmr::IDCANCEL;
     // The names of the dialogs shown, in order ("Oprogramu" included).
     std::vector<std::string> ukazane;
+    // Played when the about box is shown (it has no result).
+    std::function<void()> priOprogramu;
 
     // Forgets every step left and the dialogs shown; the default answer is IDCANCEL again.
     void Vycisti()
@@ -133,7 +142,12 @@ public:
     int Dodavatel() override { return dodavatel(); }
     int Prepocet() override { return prepocet(); }
     int NastavTisk() override { return nastavTisk(); }
-    void Oprogramu() override { ukazane.push_back("Oprogramu"); }
+    void Oprogramu() override
+    {
+        ukazane.push_back("Oprogramu");
+        if (priOprogramu)
+            priOprogramu();
+    }
 };
 
 } // namespace qmrtest

@@ -3,7 +3,7 @@
 #include "catalogues/Katalog.h"
 #include "catalogues/KodRysu.h"
 #include "catalogues/Seznamy.h"
-#include "dialogs/infill/DialogRunner.h"
+#include "dialogs/common/Dialogy.h"
 #include "dialogs/common/Razeni.h"
 #include "dialogs/infill/UODrazka.h"
 #include "dialogs/infill/UOMrizka.h"
@@ -46,8 +46,8 @@ void nastavPolozky(Prepinac &p, std::vector<std::string> polozky)
 
 } // namespace
 
-TVVypln::TVVypln(Session &s, const PictureStore &obrazky, OptionDialogRunner *okna)
-    : s_(s), obr_(obrazky), okna_(okna), w_(VyberZeSession(s))
+TVVypln::TVVypln(Session &s, const PictureStore &obrazky, Dialogy *dialogy)
+    : s_(s), obr_(obrazky), dialogy_(dialogy), w_(VyberZeSession(s))
 {
     sel_.Polozka = -1;
     // The chosen-type values start at 0; the entry flags and colour positions as none.
@@ -517,9 +517,9 @@ void TVVypln::vyberRamecek()
 {
     if (w_.MuzeRamecek == 1) {
         oRam1();
-    } else if (okna_) {
+    } else if (dialogy_) {
         TVORam d(s_, w_, obr_);
-        okna_->RunORam(d);
+        dialogy_->ORam(d);
     }
 }
 
@@ -527,9 +527,9 @@ void TVVypln::vyberOMrizku()
 {
     if (w_.MuzeOMrizku == 1) {
         oMrizka1();
-    } else if (okna_) {
+    } else if (dialogy_) {
         TVOMrizka d(s_, w_, obr_);
-        okna_->RunOMrizka(d);
+        dialogy_->OMrizka(d);
     }
 }
 
@@ -537,9 +537,9 @@ void TVVypln::vyberPasku()
 {
     if (w_.MuzeOPasku == 1) {
         oPaska1();
-    } else if (okna_) {
+    } else if (dialogy_) {
         TVOPaska d(s_, w_, obr_);
-        okna_->RunOPaska(d);
+        dialogy_->OPaska(d);
     }
 }
 
@@ -547,9 +547,9 @@ void TVVypln::vyberDrazku()
 {
     if (w_.MuzeODrazku == 1) {
         oDrazka1();
-    } else if (okna_) {
+    } else if (dialogy_) {
         TVODrazka d(s_, w_, obr_);
-        okna_->RunODrazka(d);
+        dialogy_->ODrazka(d);
     }
 }
 

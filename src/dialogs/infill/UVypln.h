@@ -10,7 +10,7 @@
 // accessory slot 1); Potvrd() writes it to the session. A dialog that is closed without
 // Potvrd() leaves the session as it was. The option dialogs of the extras (frame,
 // muntin, strip, groove type) are opened from the execution choice through the
-// OptionDialogRunner given to the constructor; without one they count as cancelled.
+// dialogs given to the constructor; without them they count as cancelled.
 //
 // A view binds each control to the state below and after every action it passes on
 // re-reads all of it (each action ends with the dialog's refresh). Window 880 x 569,
@@ -33,7 +33,7 @@
 
 namespace qmr {
 
-class OptionDialogRunner;
+class Dialogy;
 
 class TVVypln {
 public:
@@ -57,9 +57,9 @@ public:
 
     // Opening: the list of the family (SHlinik, SHlinik2, SHPL1, SGlas, SDyha2 of the
     // session; the catalogue lists are built first when they are empty), nothing
-    // selected, OK disabled. Pictures are looked up in obrazky; okna shows the option
+    // selected, OK disabled. Pictures are looked up in obrazky; dialogy shows the option
     // dialogs (may be null).
-    TVVypln(Session &s, const PictureStore &obrazky, OptionDialogRunner *okna = nullptr);
+    TVVypln(Session &s, const PictureStore &obrazky, Dialogy *dialogy = nullptr);
     TVVypln(const TVVypln &) = delete;
     TVVypln &operator=(const TVVypln &) = delete;
 
@@ -218,7 +218,7 @@ private:
 
     Session &s_;
     const PictureStore &obr_;
-    OptionDialogRunner *okna_;
+    Dialogy *dialogy_;
 
     std::vector<std::string> seznam_;
     int radek_ = -1;

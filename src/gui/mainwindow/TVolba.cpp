@@ -98,9 +98,9 @@ QFrame *NovyPanel(QWidget *parent, const char *jmeno)
 
 // ---- Creation ---------------------------------------------------------------------------
 
-TVolba::TVolba(Session &s, Platforma p, VolbaDialogy d, const std::vector<std::string> &argumenty,
+TVolba::TVolba(Session &s, Platforma p, Dialogy &d, const std::vector<std::string> &argumenty,
                QWidget *parent)
-    : QMainWindow(parent), s_(s), p_(p), dialogy_(std::move(d)), zapis_(s, p.Zpravy, p.Hodiny, p.Soubory)
+    : QMainWindow(parent), s_(s), p_(p), dialogy_(d), zapis_(s, p.Zpravy, p.Hodiny, p.Soubory)
 {
     setObjectName(Q(kMainWindowClass));
     Vytvor();
@@ -712,11 +712,6 @@ void TVolba::Prikaz(F &&f)
     RunCommand(p_.Zpravy, std::forward<F>(f));
 }
 
-int TVolba::Dialog(const VolbaDialogy::Dialog &d)
-{
-    return d ? d() : IDCANCEL;
-}
-
 void TVolba::NastavTitulek(const std::string &t)
 {
     // Kept in the state as well, so that the next refresh that decides the caption
@@ -727,34 +722,16 @@ void TVolba::NastavTitulek(const std::string &t)
 
 namespace {
 
-// The start flow's dialogs as the window shows them: the unsaved-changes check, the
-// repaint and the accessories dialog are the window's; the rest comes from the runner
-// of VolbaDialogy, or, without one, from its plain Typ, Format and Varianta dialogs.
-class OknaStartu : public DialogRunner {
+// The window's steps around the start flow's dialogs.
+class OknoVolby : public OknoStartu {
 public:
-    OknaStartu(const VolbaDialogy &d, std::function<int()> test, std::function<void()> prekresli,
-               std::function<int()> doplnky)
-        : d_(d), test_(std::move(test)), prekresli_(std::move(prekresli)), doplnky_(std::move(doplnky))
-    {
-    }
-    int TestZapisu() override { return test_(); }
+    OknoVolby(TZapis &zapis, std::function<void()> prekresli) : zapis_(zapis), prekresli_(std::move(prekresli)) {}
+    int TestZapisu() override { return zapis_.TestZapisu(); }
     void Prekresli() override { prekresli_(); }
-    int RunTyp(TVTyp &typ) override { return d_.Okna ? d_.Okna->RunTyp(typ) : spust(d_.Typ); }
-    int RunVypln(TVVypln &v) override { return d_.Okna ? d_.Okna->RunVypln(v) : IDCANCEL; }
-    int RunDoplnky() override { return doplnky_(); }
-    int RunFormat(TVFormat &f) override { return d_.Okna ? d_.Okna->RunFormat(f) : spust(d_.Format); }
-    int RunOPrava(TVOPrava &p) override { return d_.Okna ? d_.Okna->RunOPrava(p) : spust(d_.Varianta); }
-    int RunORam(TVORam &x) override { return d_.Okna ? d_.Okna->RunORam(x) : IDCANCEL; }
-    int RunOMrizka(TVOMrizka &x) override { return d_.Okna ? d_.Okna->RunOMrizka(x) : IDCANCEL; }
-    int RunOPaska(TVOPaska &x) override { return d_.Okna ? d_.Okna->RunOPaska(x) : IDCANCEL; }
-    int RunODrazka(TVODrazka &x) override { return d_.Okna ? d_.Okna->RunODrazka(x) : IDCANCEL; }
 
 private:
-    static int spust(const VolbaDialogy::Dialog &d) { return d ? d() : IDCANCEL; }
-    const VolbaDialogy &d_;
-    std::function<int()> test_;
+    TZapis &zapis_;
     std::function<void()> prekresli_;
-    std::function<int()> doplnky_;
 };
 
 } // namespace
@@ -762,65 +739,47 @@ private:
 void TVolba::StartButtonClick()
 {
     Prikaz([this] {
-        OknaStartu okna(
-            dialogy_, [this] { return zapis_.TestZapisu(); }, [this] { Prekresli(); },
-            [this] {
-                // As the accessories command shows it.
-                if (!dialogy_.Doplnky)
-                    return IDCANCEL;
-                PredDoplnky(s_);
-                const int r = Dialog(dialogy_.Doplnky);
-                const bool potvrzen = r != IDCANCEL;
-                if (potvrzen && DoplnkyPotrebujiUmisteni(s_))
-                    Dialog(dialogy_.DoplSup);
-                PoDoplncich(s_, potvrzen);
-                return r;
-            });
-        ZmenStav([&](VolbaStav &st) { qmr::StartButtonClick(s_, okna, p_.Obrazky, st); });
+        OknoVolby okno(zapis_, [this] { Prekresli(); });
+        ZmenStav([&](VolbaStav &st) { qmr::StartButtonClick(s_, dialogy_, okno, p_.Obrazky, st); });
     });
 }
 
 void TVolba::BarvyButtonClick()
 {
-    if (!dialogy_.Barvy)
-        return;
     Prikaz([this] {
         Prekresli();
-        PoBarvach(s_, Dialog(dialogy_.Barvy) != IDCANCEL);
+        PoBarvach(s_, dialogy_.Barvy() != IDCANCEL);
         Prekresli();
     });
 }
 
 void TVolba::RozmerButtonClick()
 {
-    const bool prekryvna = s_.SPrekryvna;
-    if (prekryvna ? !(dialogy_.PrekrSpec || dialogy_.Prekr2Spec) : !dialogy_.Rozmer)
-        return;
     Prikaz([this] {
         Prekresli();
         bool potvrzen = false;
         if (s_.SPrekryvna) {
             RozmerZacniPrekryv(s_);
             if (!RozmerDvoustranny(s_)) {
-                potvrzen = Dialog(dialogy_.PrekrSpec) != IDCANCEL;
+                potvrzen = dialogy_.PrekrSpec() != IDCANCEL;
             } else {
-                potvrzen = Dialog(dialogy_.Prekr2Spec) != IDCANCEL;
+                potvrzen = dialogy_.Prekr2Spec() != IDCANCEL;
                 RozmerDruhaStrana(s_);
                 if (potvrzen) {
                     RozmerPoPrvniStrane(s_);
-                    potvrzen = Dialog(dialogy_.Prekr2Spec) != IDCANCEL;
+                    potvrzen = dialogy_.Prekr2Spec() != IDCANCEL;
                 }
             }
             if (potvrzen) {
                 RozmerPoSpecifikaci(s_);
                 ZpracujRys(s_, p_.Obrazky);
                 Prekresli();
-                potvrzen = Dialog(dialogy_.Prekryv) != IDCANCEL;
+                potvrzen = dialogy_.Prekryv() != IDCANCEL;
                 if (potvrzen)
                     RozmerPoPrekryvu(s_);
             }
         } else {
-            potvrzen = Dialog(dialogy_.Rozmer) != IDCANCEL;
+            potvrzen = dialogy_.Rozmer() != IDCANCEL;
             if (potvrzen)
                 RozmerPoRozmerech(s_, p_.Zpravy);
         }
@@ -833,44 +792,36 @@ void TVolba::RozmerButtonClick()
 
 void TVolba::VyztuzButtonClick()
 {
-    if (!dialogy_.Vyztuz)
-        return;
     Prikaz([this] {
         Prekresli();
-        PoVyztuzi(s_, Dialog(dialogy_.Vyztuz) != IDCANCEL);
+        PoVyztuzi(s_, dialogy_.Vyztuz() != IDCANCEL);
         Prekresli();
     });
 }
 
 void TVolba::VitrazButtonClick()
 {
-    if (!dialogy_.Vitraz)
-        return;
     Prikaz([this] {
         Prekresli();
-        PoVitrazi(s_, Dialog(dialogy_.Vitraz) != IDCANCEL);
+        PoVitrazi(s_, dialogy_.Vitraz() != IDCANCEL);
         Prekresli();
     });
 }
 
 void TVolba::DekoryButtonClick()
 {
-    if (!dialogy_.Dekory)
-        return;
     Prikaz([this] {
         Prekresli();
-        PoDekorech(s_, Dialog(dialogy_.Dekory) != IDCANCEL, p_.Zpravy);
+        PoDekorech(s_, dialogy_.Dekory() != IDCANCEL, p_.Zpravy);
         Prekresli();
     });
 }
 
 void TVolba::MrizkyButtonClick()
 {
-    if (!dialogy_.Mrizky)
-        return;
     Prikaz([this] {
         Prekresli();
-        const bool potvrzen = Dialog(dialogy_.Mrizky) != IDCANCEL;
+        const bool potvrzen = dialogy_.Mrizky() != IDCANCEL;
         PoMrizce(s_, potvrzen);
         if (potvrzen) {
             Prekresli();
@@ -883,14 +834,12 @@ void TVolba::MrizkyButtonClick()
 
 void TVolba::DoplnkyButtonClick()
 {
-    if (!dialogy_.Doplnky)
-        return;
     Prikaz([this] {
         Prekresli();
         PredDoplnky(s_);
-        const bool potvrzen = Dialog(dialogy_.Doplnky) != IDCANCEL;
+        const bool potvrzen = dialogy_.Doplnky() != IDCANCEL;
         if (potvrzen && DoplnkyPotrebujiUmisteni(s_))
-            Dialog(dialogy_.DoplSup);
+            dialogy_.DoplSup();
         PoDoplncich(s_, potvrzen);
         Prekresli();
         if (s_.PrepisMadlo)
@@ -900,45 +849,37 @@ void TVolba::DoplnkyButtonClick()
 
 void TVolba::CommentButtonClick()
 {
-    if (!dialogy_.Poznamky)
-        return;
     Prikaz([this] {
         Prekresli();
-        PoPoznamkach(s_, Dialog(dialogy_.Poznamky) != IDCANCEL);
+        PoPoznamkach(s_, dialogy_.Poznamky() != IDCANCEL);
         Prekresli();
     });
 }
 
 void TVolba::ObjButtonClick()
 {
-    if (!dialogy_.Objednavka)
-        return;
     Prikaz([this] {
         Prekresli();
-        Dialog(dialogy_.Objednavka);
+        dialogy_.Objednavka();
         Prekresli();
     });
 }
 
 void TVolba::NabButtonClick()
 {
-    if (!dialogy_.Nabidka)
-        return;
     Prikaz([this] {
         Prekresli();
-        Dialog(dialogy_.Nabidka);
+        dialogy_.Nabidka();
         Prekresli();
     });
 }
 
 void TVolba::BarvaRamu(int strana)
 {
-    if (!dialogy_.BarvaRamu)
-        return;
     Prikaz([this, strana] {
         if (BarvaRamuMuze(s_, strana)) {
             PredBarvouRamu(s_, strana);
-            PoBarveRamu(s_, strana, Dialog(dialogy_.BarvaRamu) != IDCANCEL);
+            PoBarveRamu(s_, strana, dialogy_.BarvaRamu() != IDCANCEL);
         }
         Prekresli();
     });
@@ -988,12 +929,10 @@ void TVolba::JakoClick()
 
 void TVolba::DefinicecenClick()
 {
-    if (!dialogy_.CenyDef)
-        return;
     Prikaz([this] {
-        if (s_.apHeslo && Dialog(dialogy_.Heslo) == IDCANCEL)
+        if (s_.apHeslo && dialogy_.Heslo() == IDCANCEL)
             return;
-        const bool potvrzen = Dialog(dialogy_.CenyDef) != IDCANCEL;
+        const bool potvrzen = dialogy_.CenyDef() != IDCANCEL;
         ZmenStav([&](VolbaStav &st) { PoDefiniciCen(s_, st, potvrzen); });
         Prekresli();
     });
@@ -1001,23 +940,21 @@ void TVolba::DefinicecenClick()
 
 void TVolba::PredvolbyClick()
 {
-    if (!dialogy_.Predvolby)
-        return;
     Prikaz([this] {
-        Dialog(dialogy_.Predvolby);
+        dialogy_.Predvolby();
         Prekresli();
     });
 }
 
 void TVolba::DefiniceOdbClick()
 {
-    const VolbaDialogy::Dialog &d = s_.apVyberOdb ? dialogy_.SeznamFirem : dialogy_.Odberatel;
-    if (!d)
-        return;
-    Prikaz([this, &d] {
-        if (s_.apHeslo && !s_.apVyberOdb && Dialog(dialogy_.Heslo) == IDCANCEL)
+    Prikaz([this] {
+        if (s_.apHeslo && !s_.apVyberOdb && dialogy_.Heslo() == IDCANCEL)
             return;
-        Dialog(d);
+        if (s_.apVyberOdb)
+            dialogy_.SeznamFirem();
+        else
+            dialogy_.Odberatel();
         Nacti(s_, s_.Firma);
         Prekresli();
     });
@@ -1025,10 +962,8 @@ void TVolba::DefiniceOdbClick()
 
 void TVolba::DefiniceDodClick()
 {
-    if (!dialogy_.Dodavatel)
-        return;
     Prikaz([this] {
-        Dialog(dialogy_.Dodavatel);
+        dialogy_.Dodavatel();
         Nacti(s_, s_.Quilmar);
         Prekresli();
     });
@@ -1036,25 +971,20 @@ void TVolba::DefiniceDodClick()
 
 void TVolba::PrepocetClick()
 {
-    if (!dialogy_.Prepocet)
-        return;
     Prikaz([this] {
-        Dialog(dialogy_.Prepocet);
+        dialogy_.Prepocet();
         Prekresli();
     });
 }
 
 void TVolba::NastavTiskClick()
 {
-    if (!dialogy_.NastavTisk)
-        return;
-    Prikaz([this] { Dialog(dialogy_.NastavTisk); });
+    Prikaz([this] { dialogy_.NastavTisk(); });
 }
 
 void TVolba::OprogramuClick()
 {
-    if (dialogy_.Oprogramu)
-        Prikaz([this] { dialogy_.Oprogramu(); });
+    Prikaz([this] { dialogy_.Oprogramu(); });
 }
 
 void TVolba::OtevriSoubor(const std::string &cesta)

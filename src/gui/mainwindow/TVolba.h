@@ -2,13 +2,13 @@
 // The main window: the view of the main-window model (mainwindow/UVolbaModel.h). It
 // holds the controls, applies every refresh's VolbaStav (only what differs from the state
 // applied last) and runs the commands of the menus and buttons in the order of
-// mainwindow/UVolba.h, showing the dialogs of VolbaDialogy.
+// mainwindow/UVolba.h, showing the dialogs through Dialogy.
 //
 // The refresh runs on every activation and, deferred and guarded, after every paint of
 // the client area; a refresh that changes nothing writes nothing, so it triggers no
 // further paint. Commands refresh synchronously where the model says "repaint".
 #include "catalogues/PictureStore.h"
-#include "gui/mainwindow/VolbaDialogy.h"
+#include "dialogs/common/Dialogy.h"
 #include "jobfiles/UZapis.h"
 #include "jobfiles/UlozeneCeny.h"
 #include "mainwindow/UVolba.h"
@@ -59,12 +59,9 @@ public:
     // FormCreate: loads the partners, the window's session state (VolbaVytvor), centres
     // the window, checks the command line (the arguments after the program name) and
     // applies the initial state. The window is not shown yet.
-    TVolba(Session &s, Platforma p, VolbaDialogy d, const std::vector<std::string> &argumenty = {},
+    TVolba(Session &s, Platforma p, Dialogy &d, const std::vector<std::string> &argumenty = {},
            QWidget *parent = nullptr);
     ~TVolba() override;
-
-    // The dialogs can be set after creation (they need the window as parent).
-    void setDialogy(VolbaDialogy d) { dialogy_ = std::move(d); }
 
     // The refresh (FormActivate): runs the command-line load on the first call, then the
     // model's refresh, and applies the differences.
@@ -153,7 +150,6 @@ private:
     void NaplanujObnovu();
     // Runs a command; a failure is reported and ends it.
     template <class F> void Prikaz(F &&f);
-    int Dialog(const VolbaDialogy::Dialog &d);
     void NastavTitulek(const std::string &t);
     void ObnovOznameni();
     void Stisk(QPoint p);
@@ -161,7 +157,7 @@ private:
 
     Session &s_;
     Platforma p_;
-    VolbaDialogy dialogy_;
+    Dialogy &dialogy_;
     TZapis zapis_;
     PrikazovaRadka radka_;
     VolbaStav stav_;

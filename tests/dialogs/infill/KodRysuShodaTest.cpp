@@ -61,7 +61,7 @@ TEST_F(KodRysuShoda, DialogsAndThePictureListAskForTheSameWoodDrawings)
         // Every execution choice of the entry, each in a fresh dialog.
         int polozek = 1;
         for (int i = 0; i < polozek; ++i) {
-            TVVypln v(s, obrazky, &okna);
+            TVVypln v(s, obrazky, &this->dialogy);
             const auto &sez = v.Seznam();
             const auto it = std::find(sez.begin(), sez.end(), sekce.nazev);
             ASSERT_NE(it, sez.end());

@@ -3,11 +3,11 @@
 // where every picture exists unless the test says otherwise, and scripted option dialogs.
 #include "core/Session.h"
 #include "core/TSifraSoubor.h"
-#include "dialogs/infill/DialogRunner.h"
 #include "dialogs/infill/UODrazka.h"
 #include "dialogs/infill/UOMrizka.h"
 #include "dialogs/infill/UOPaska.h"
 #include "dialogs/infill/UORam.h"
+#include "support/FakeDialogy.h"
 #include "support/FakePictureStore.h"
 #include "support/TestPaths.h"
 
@@ -40,18 +40,21 @@ inline std::string text(const std::vector<Sekce> &sekce)
 }
 
 // Option dialogs that pick the scripted picture (0: cancel) and record what they showed.
-class SkriptOken : public qmr::OptionDialogRunner {
+class SkriptOken {
 public:
     std::deque<int> volby; // next picture to click in any option dialog; empty = cancel
     std::vector<std::string> ukazane; // captions of the dialogs shown, in order
     std::vector<std::vector<qmr::Obrazek>> obrazky; // their pictures
 
-    int RunORam(qmr::TVORam &d) override { return ukaz(d); }
-    int RunOMrizka(qmr::TVOMrizka &d) override { return ukaz(d); }
-    int RunOPaska(qmr::TVOPaska &d) override { return ukaz(d); }
-    int RunODrazka(qmr::TVODrazka &d) override { return ukaz(d); }
+    // Makes the option dialogs of d answer from this script.
+    void Pripoj(FakeDialogy &d)
+    {
+        d.oram.Vzdy([this](qmr::TVORam &x) { return ukaz(x); });
+        d.omrizka.Vzdy([this](qmr::TVOMrizka &x) { return ukaz(x); });
+        d.opaska.Vzdy([this](qmr::TVOPaska &x) { return ukaz(x); });
+        d.odrazka.Vzdy([this](qmr::TVODrazka &x) { return ukaz(x); });
+    }
 
-private:
     int ukaz(qmr::TVOVolba &d)
     {
         ukazane.push_back(d.Titulek());
@@ -69,9 +72,11 @@ struct VyplnFixture {
     qmr::Session s;
     FakePictureStore obrazky;
     SkriptOken okna;
+    FakeDialogy dialogy; // the option dialogs, answered by okna
 
     VyplnFixture()
     {
+        okna.Pripoj(dialogy);
         s.apCesta = dir.path().string() + "/";
         s.apData = s.apCesta + "DATA/";
         s.apConf = s.apData + "Quilmar.cfg";

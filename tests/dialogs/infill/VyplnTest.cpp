@@ -22,7 +22,7 @@ struct VyplnTest : ::testing::Test, VyplnFixture {
     // A dialog with the entry named nazev selected.
     std::unique_ptr<TVVypln> otevri(const std::string &nazev)
     {
-        auto v = std::make_unique<TVVypln>(s, obrazky, &okna);
+        auto v = std::make_unique<TVVypln>(s, obrazky, &dialogy);
         const auto &sez = v->Seznam();
         const auto it = std::find(sez.begin(), sez.end(), nazev);
         EXPECT_NE(it, sez.end()) << nazev << " is not in the list";
