@@ -50,7 +50,11 @@ public:
         }
         bool Prazdny() const { return kroky_.empty(); }
         // Forgets the steps left.
-        void Vycisti() { kroky_.clear(); }
+        void Vycisti()
+        {
+            kroky_.clear();
+            vzdy_ = nullptr;
+        }
 
     private:
         FakeDialogy &d_;
@@ -98,7 +102,8 @@ public:
     // Played when the about box is shown (it has no result).
     std::function<void()> priOprogramu;
 
-    // Forgets every step left and the dialogs shown; the default answer is IDCANCEL again.
+    // Forgets every step left (and every Vzdy step), the dialogs shown and the about box's
+    // step; the default answer is IDCANCEL again.
     void Vycisti()
     {
         typ.Vycisti(), vypln.Vycisti(), format.Vycisti(), varianta.Vycisti();
@@ -109,6 +114,7 @@ public:
             k->Vycisti();
         vychozi = qmr::IDCANCEL;
         ukazane.clear();
+        priOprogramu = nullptr;
     }
 
     int Typ(qmr::TVTyp &x) override { return typ(x); }
