@@ -103,6 +103,11 @@ TEST_F(RizeniZakazkyTest, AnInfillOfEveryFamilyEndsWithAnOrderAndTheCommandLines
         EXPECT_EQ(dialogy.ukazane, p.ukazane);
         EXPECT_TRUE(dialogy.format.Prazdny() && dialogy.varianta.Prazdny() && dialogy.oram.Prazdny())
             << "a start dialog was not asked for";
+        if (ukaze("DoplSup")) {
+            const TDDoplnek &d = s.SDoplnek1.DDoplnek;
+            EXPECT_TRUE(d.Namontovat && d.Umisten) << d.Nazev;
+            EXPECT_EQ(d.Zdola, 1000) << "placed where the placement put it";
+        }
         EXPECT_TRUE(r.Stav().ObjButtonPovolen);
         EXPECT_TRUE(r.Stav().NabButtonPovolen);
         EXPECT_TRUE(r.Stav().Ulozit);
