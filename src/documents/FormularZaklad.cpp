@@ -20,9 +20,9 @@ constexpr const char *CRLF = "\r\n";
 
 } // namespace
 
-TFormular::TFormular(Session &s, Messages &m, const Clock &hodiny, MailClient &mail, AkceFormulare akce,
-                     const char *titulek, Formular druh)
-    : s_(s), m_(m), hodiny_(hodiny), mail_(mail), akce_(std::move(akce))
+TFormular::TFormular(Session &s, Messages &m, const Clock &hodiny, MailClient &mail, Dialogy &dialogy,
+                     AkceFormulare akce, const char *titulek, Formular druh)
+    : s_(s), m_(m), hodiny_(hodiny), mail_(mail), dialogy_(dialogy), akce_(std::move(akce))
 {
     if (!akce_.Ocen)
         akce_.Ocen = [](Session &x) { qmr::Ocen(x); };
@@ -126,11 +126,10 @@ void TFormular::Zavri() { s_.SPoznamky = RadkyPoznamek(); }
 
 void TFormular::NastavTiskClick()
 {
-    if (akce_.NastavTisk)
-        RunCommand(m_, [this] { akce_.NastavTisk(); });
+    RunCommand(m_, [this] { dialogy_.NastavTisk(); });
 }
 
-bool TFormular::HesloPovoli() { return !s_.apHeslo || (akce_.Heslo && akce_.Heslo() == IDOK); }
+bool TFormular::HesloPovoli() { return !s_.apHeslo || dialogy_.Heslo() == IDOK; }
 
 // ---- The message ------------------------------------------------------------------------
 

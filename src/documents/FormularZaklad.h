@@ -5,6 +5,7 @@
 // line, its checks of the number and the date, and its commands.
 #include "core/Session.h"
 #include "core/Umisteni.h"
+#include "dialogs/common/Dialogy.h"
 #include "documents/Formulare.h"
 #include "documents/Radky.h"
 
@@ -19,18 +20,13 @@ class MailClient;
 class Messages;
 struct ZpravaMailu;
 
-// The services both forms reach; an empty member is a function the program does not have.
+// The services both forms reach besides their dialogs; an empty member is a function the
+// program does not have.
 struct AkceFormulare {
     std::function<bool()> Status;                   // gateway reachable (reports when not)
     std::function<bool(const ZpravaBrany &)> Posli; // gateway send (reports failures)
     std::function<bool()> Preruseno;                // the dealer ended the last gateway request
     std::function<int()> UlozitJako;                // save through the save dialog
-    // Modal dialogs of the menu; results 1 OK, 2 Cancel.
-    std::function<int()> Heslo;      // password guard (only while apHeslo)
-    std::function<int()> CenyDef;    // price settings
-    std::function<int()> Odberatel;  // customer definition
-    std::function<int()> Dodavatel;  // supplier definition
-    std::function<int()> NastavTisk; // printer set-up
     // The pricing engine; tests may replace it.
     std::function<void(Session &)> Ocen;
 };
@@ -133,9 +129,10 @@ public:
 protected:
     // Captions, the proposed delivery date with its hint, the lines of the job, the
     // notes, number, quantity and signature, and the mail button by the communication
-    // mode. The form prices itself when it has set up its own fields.
-    TFormular(Session &s, Messages &m, const Clock &hodiny, MailClient &mail, AkceFormulare akce,
-              const char *titulek, Formular druh);
+    // mode. The form prices itself when it has set up its own fields. The menu's dialogs
+    // (password, price settings, customer, supplier, printer set-up) open through dialogy.
+    TFormular(Session &s, Messages &m, const Clock &hodiny, MailClient &mail, Dialogy &dialogy,
+              AkceFormulare akce, const char *titulek, Formular druh);
 
     // The price line again (from the pricing engine's outputs).
     virtual void Ocen() = 0;
@@ -183,6 +180,7 @@ protected:
     Messages &m_;
     const Clock &hodiny_;
     MailClient &mail_;
+    Dialogy &dialogy_;
     AkceFormulare akce_;
 
     std::string titulek_;

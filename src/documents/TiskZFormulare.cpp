@@ -19,10 +19,11 @@ template <class Formular, class Akce, class Data, class VlastniPole>
 std::optional<Data> Vytiskni(Session &s, Messages &m, const Clock &h, const PoleFormulare &p, VlastniPole Vlastni)
 {
     ZadnaPosta posta;
+    ZadneDialogy dialogy;
     std::optional<Data> data;
     Akce akce;
     akce.Tisk = [&data](const Data &d) { data = d; };
-    Formular f(s, m, h, posta, std::move(akce));
+    Formular f(s, m, h, posta, dialogy, std::move(akce));
     if (p.Cislo)
         f.NastavCislo(*p.Cislo);
     if (p.Podpis)

@@ -19,8 +19,10 @@ constexpr const char *CRLF = "\r\n";
 
 } // namespace
 
-TNabidka::TNabidka(Session &s, Messages &m, const Clock &hodiny, MailClient &mail, NabidkaAkce akce)
-    : TFormular(s, m, hodiny, mail, std::move(static_cast<AkceFormulare &>(akce)), kTitulek, Formular::Nabidka),
+TNabidka::TNabidka(Session &s, Messages &m, const Clock &hodiny, MailClient &mail, Dialogy &dialogy,
+                   NabidkaAkce akce)
+    : TFormular(s, m, hodiny, mail, dialogy, std::move(static_cast<AkceFormulare &>(akce)), kTitulek,
+                Formular::Nabidka),
       tisk_(std::move(akce.Tisk)), nahled_(std::move(akce.Nahled)), pdf_(std::move(akce.Pdf))
 {
     prilozitPdf_ = IniFile(s_.apConf).ReadBool(kVolby, kKlicPdf, true);
@@ -217,12 +219,10 @@ void TNabidka::Odesli()
 
 void TNabidka::DefiniceCenClick()
 {
-    if (!akce_.CenyDef)
-        return;
     RunCommand(m_, [this] {
         if (!HesloPovoli())
             return;
-        akce_.CenyDef();
+        dialogy_.CenyDef();
         Ocen();
         s_.apEdited = true;
         NastavTxLine2();
@@ -231,18 +231,15 @@ void TNabidka::DefiniceCenClick()
 
 void TNabidka::DefiniceOdbClick()
 {
-    if (!akce_.Odberatel)
-        return;
     RunCommand(m_, [this] {
-        akce_.Odberatel();
+        dialogy_.Odberatel();
         Nacti(s_, s_.Firma);
     });
 }
 
 void TNabidka::DefiniceDodClick()
 {
-    if (akce_.Dodavatel)
-        RunCommand(m_, [this] { akce_.Dodavatel(); });
+    RunCommand(m_, [this] { dialogy_.Dodavatel(); });
 }
 
 } // namespace qmr

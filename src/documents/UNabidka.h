@@ -10,9 +10,9 @@
 // commands (UlozPole); the notes when the form closes (Zavri). Version and validity are
 // not kept: every opening starts with the simple version and 1 day.
 //
-// Printing and the gateway are reached through NabidkaAkce; an empty member is a
+// Printing and the gateway are reached through NabidkaAkce (an empty member is a
 // function the program does not have: its command does the rest of its work and skips
-// that step.
+// that step), the menu's dialogs through Dialogy.
 #include "documents/FormularZaklad.h"
 
 #include <functional>
@@ -76,7 +76,7 @@ public:
     // transport preselected when the settings include a transport price, the mail button
     // by the communication mode, and the price line. Writes nothing to the session but
     // the outputs of the pricing engine; throws what the pricing engine throws.
-    TNabidka(Session &s, Messages &m, const Clock &hodiny, MailClient &mail, NabidkaAkce akce);
+    TNabidka(Session &s, Messages &m, const Clock &hodiny, MailClient &mail, Dialogy &dialogy, NabidkaAkce akce);
 
     // ---- What the view shows (beyond TFormular) -------------------------------------
     int Platnost() const { return platnost_; }

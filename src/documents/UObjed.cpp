@@ -26,8 +26,9 @@ bool BezKodu(const std::string &kod)
 
 } // namespace
 
-TObjed::TObjed(Session &s, Messages &m, const Clock &hodiny, MailClient &mail, ObjedAkce akce)
-    : TFormular(s, m, hodiny, mail, std::move(static_cast<AkceFormulare &>(akce)), kTitulek, Formular::Objed),
+TObjed::TObjed(Session &s, Messages &m, const Clock &hodiny, MailClient &mail, Dialogy &dialogy, ObjedAkce akce)
+    : TFormular(s, m, hodiny, mail, dialogy, std::move(static_cast<AkceFormulare &>(akce)), kTitulek,
+                Formular::Objed),
       tisk_(std::move(akce.Tisk)), nahled_(std::move(akce.Nahled)), testZapisu_(std::move(akce.TestZapisu)),
       vlastniPriloha_(std::move(akce.VlastniPriloha))
 {
@@ -180,8 +181,8 @@ void TObjed::MailClick()
     if (!mailPovoleny_)
         return;
     RunCommand(m_, [this] {
-        if (BezKodu(s_.Firma.Data.Kod) && akce_.Odberatel) {
-            akce_.Odberatel(); // sending goes on whatever the dialog's result
+        if (BezKodu(s_.Firma.Data.Kod)) {
+            dialogy_.Odberatel(); // sending goes on whatever the dialog's result
             Nacti(s_, s_.Firma);
             Ocen();
         }
@@ -240,12 +241,10 @@ void TObjed::Odesli()
 
 void TObjed::DefiniceCenClick()
 {
-    if (!akce_.CenyDef)
-        return;
     RunCommand(m_, [this] {
         if (!HesloPovoli())
             return;
-        const int r = akce_.CenyDef();
+        const int r = dialogy_.CenyDef();
         Ocen();
         if (r != IDCANCEL)
             s_.apEdited = true;
@@ -260,10 +259,8 @@ void TObjed::DefiniceCenClick()
 
 void TObjed::DefiniceOdbClick()
 {
-    if (!akce_.Odberatel)
-        return;
     RunCommand(m_, [this] {
-        akce_.Odberatel();
+        dialogy_.Odberatel();
         Nacti(s_, s_.Firma);
         s_.apEdited = true;
     });
@@ -271,10 +268,8 @@ void TObjed::DefiniceOdbClick()
 
 void TObjed::DefiniceDodClick()
 {
-    if (!akce_.Dodavatel)
-        return;
     RunCommand(m_, [this] {
-        akce_.Dodavatel();
+        dialogy_.Dodavatel();
         Nacti(s_, s_.Quilmar);
         s_.apEdited = true;
     });

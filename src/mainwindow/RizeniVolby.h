@@ -42,6 +42,12 @@ public:
     virtual void Pouzij(const VolbaStav &novy, const VolbaStav &stary) = 0;
     // Paints the client area again (after a refresh).
     virtual void Vykresli() = 0;
+    // After every refresh: the window shows the price-change notice (VezmiOznameni).
+    virtual void PoObnove() {}
+    // A job was saved: a notice about the job opened before no longer applies.
+    virtual void PoUlozeni() {}
+    // A job of the job list was opened: the window comes forward.
+    virtual void Aktivuj() {}
 };
 
 // The notice that a reopened job's price changed since it was saved: its text and the job.
@@ -116,7 +122,19 @@ public:
     // (empty when no job was opened since the last call).
     std::optional<OznameniZmeny> VezmiOznameni();
 
+    // A refresh is running (the window defers its own until it has ended).
+    bool VObnove() const { return vObnove_; }
+    ~RizeniVolby();
+    RizeniVolby(const RizeniVolby &) = delete;
+    RizeniVolby &operator=(const RizeniVolby &) = delete;
+
 private:
+    // Runs a command; a platform failure is reported and ends it.
+    template <class F> void Prikaz(F &&f);
+    // Runs f on the state and shows what it changed.
+    template <class F> void ZmenStav(F &&f);
+    void NastavTitulek(const std::string &t);
+
     Session &s_;
     SluzbyVolby sluzby_;
     Dialogy &dialogy_;
@@ -125,6 +143,10 @@ private:
     PrikazovaRadka radka_;
     VolbaStav stav_;
     bool vObnove_ = false;
+    // The figures saved with the job just opened, compared after its first pricing.
+    std::optional<std::optional<UlozeneCeny>> kontrolaCeny_;
+    std::string kontrolaCesta_;
+    bool obnovenoPoNacteni_ = false;
 };
 
 } // namespace qmr

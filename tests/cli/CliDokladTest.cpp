@@ -11,6 +11,7 @@
 #include "gui/documents/StranaDokladu.h"
 #include "mainwindow/UGrafika.h"
 #include "support/FakeClock.h"
+#include "support/FakeDialogy.h"
 #include "support/FakeMailClient.h"
 #include "support/FakeMessages.h"
 #include "support/Shell.h"
@@ -248,7 +249,8 @@ TEST_F(CliDokladTest, the_form_and_the_command_line_give_the_same_page)
     qmr::NabidkaAkce akce;
     akce.Tisk = [&](const qmr::DataNabidky &d) { data = d; };
     {
-        qmr::TNabidka f(*r.session, m, hodiny, posta, std::move(akce));
+        qmrtest::FakeDialogy dialogy;
+        qmr::TNabidka f(*r.session, m, hodiny, posta, dialogy, std::move(akce));
         f.VerzeClick(1);
         f.NastavPlatnost(5);
         f.NastavPocet(3);

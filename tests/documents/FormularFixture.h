@@ -10,6 +10,7 @@
 #include "jobfiles/UZapis.h"
 #include "pricing/UOcen.h"
 #include "support/FakeClock.h"
+#include "support/FakeDialogy.h"
 #include "support/FakeMailClient.h"
 #include "support/FakeMessages.h"
 #include "support/TestPaths.h"
@@ -69,6 +70,7 @@ template <class Logika, class Akce> struct Form {
     qmrtest::FakeMessages m;
     qmrtest::FakeClock hodiny{2024, 3, 5}; // a Tuesday
     qmrtest::FakeMailClient mail;
+    qmrtest::FakeDialogy dialogy;
     Akce akce;
     int ocenenu = 0;
 
@@ -76,7 +78,7 @@ template <class Logika, class Akce> struct Form {
     {
         akce.Ocen = [this](qmr::Session &) { ++ocenenu; };
     }
-    Logika Otevri() { return Logika(s, m, hodiny, mail, akce); }
+    Logika Otevri() { return Logika(s, m, hodiny, mail, dialogy, akce); }
 };
 
 // The lines of the job as the message body lists them.

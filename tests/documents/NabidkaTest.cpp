@@ -448,12 +448,12 @@ TEST(NabidkaTest, PriceSettingsFromTheMenu)
         Form f(Vypln());
         f.s.apHeslo = p.heslo;
         int otevreni = 0;
-        f.akce.Heslo = [&] { return p.odpovedHesla; };
-        f.akce.CenyDef = [&] {
+        f.dialogy.heslo.Vzdy([&] { return p.odpovedHesla; });
+        f.dialogy.cenyDef.Vzdy([&] {
             ++otevreni;
             f.s.SCeny.CenyData.Ram = 5;
             return IDOK;
-        };
+        });
         TNabidka n = f.Otevri();
         n.DefiniceCenClick();
         EXPECT_EQ(otevreni, p.otevreno ? 1 : 0);
@@ -470,7 +470,8 @@ class DemoNabidkaTest : public formtest::DemoFormular {};
 
 TEST_F(DemoNabidkaTest, QuoteOfTheDemoJob)
 {
-    TNabidka n(s, zpravy, hodiny, mail, {});
+    qmrtest::FakeDialogy dialogy;
+    TNabidka n(s, zpravy, hodiny, mail, dialogy, {});
     // The job came with its order data: number, date and quantity stay.
     EXPECT_EQ(n.Cislo(), "DEMO-1");
     EXPECT_EQ(n.Termin(), "12.03.2024");

@@ -397,7 +397,7 @@ TEST(ObjedTest, CustomerWithoutNumberIsDefinedBeforeEverySend)
         Zapis(f.s, f.s.Firma); // the configuration the form reads the company back from
         int dialogy = 0;
         int ocenenuPred = -1;
-        f.akce.Odberatel = [&] {
+        f.dialogy.odberatel.Vzdy([&] {
             ++dialogy;
             ocenenuPred = f.ocenenu;
             // The user fills in the number the first time only; the result does not matter.
@@ -407,7 +407,7 @@ TEST(ObjedTest, CustomerWithoutNumberIsDefinedBeforeEverySend)
                 Zapis(f.s, nova);
             }
             return IDCANCEL;
-        };
+        });
         std::vector<ZpravaBrany> brana;
         f.akce.Status = [] { return true; };
         f.akce.Posli = [&](const ZpravaBrany &z) { return brana.push_back(z), true; };
@@ -431,7 +431,7 @@ TEST(ObjedTest, CustomerWithoutNumberIsDefinedBeforeEverySend)
     f.s.Firma.Data.Kod = "";
     Zapis(f.s, f.s.Firma);
     int dialogy = 0;
-    f.akce.Odberatel = [&] { return ++dialogy, IDOK; };
+    f.dialogy.odberatel.Vzdy([&] { return ++dialogy, IDOK; });
     TObjed o = f.Otevri();
     o.NastavCislo("Z-34");
     o.MailClick();
@@ -633,12 +633,12 @@ TEST(ObjedTest, MenuDialogs)
         f.s.SCeny.CenyData.Dopravy = 1;
         f.s.apHeslo = p.heslo;
         int otevreni = 0;
-        f.akce.Heslo = [&] { return p.odpovedHesla; };
-        f.akce.CenyDef = [&] {
+        f.dialogy.heslo.Vzdy([&] { return p.odpovedHesla; });
+        f.dialogy.cenyDef.Vzdy([&] {
             ++otevreni;
             f.s.SCeny.CenyData.DopravaIn = p.dopravaIn;
             return p.vysledek;
-        };
+        });
         TObjed o = f.Otevri();
         ASSERT_EQ(o.Doprava(), 1);
         o.DefiniceCenClick();
@@ -652,12 +652,12 @@ TEST(ObjedTest, MenuDialogs)
     // The customer definition: the company is read back from the configuration.
     Form f(Vypln());
     Zapis(f.s, f.s.Firma);
-    f.akce.Odberatel = [&] {
+    f.dialogy.odberatel.Vzdy([&] {
         TFirma nova = f.s.Firma;
         nova.Data.Osoba = "Ewa Nowak";
         Zapis(f.s, nova);
         return IDOK;
-    };
+    });
     TObjed o = f.Otevri();
     o.DefiniceOdbClick();
     EXPECT_EQ(f.s.Firma.Data.Osoba, "Ewa Nowak");
@@ -682,7 +682,8 @@ protected:
 TEST_F(DemoObjedTest, OrderOfTheDemoJob)
 {
     s.Firma.Data.Kod = "40711";
-    TObjed o(s, zpravy, hodiny, mail, {});
+    qmrtest::FakeDialogy dialogy;
+    TObjed o(s, zpravy, hodiny, mail, dialogy, {});
     // The job came with its order data: number, date and quantity stay.
     EXPECT_EQ(o.Cislo(), "DEMO-1");
     EXPECT_EQ(o.Termin(), "12.03.2024");

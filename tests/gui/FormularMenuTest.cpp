@@ -26,7 +26,7 @@ namespace {
 constexpr const char *kNeulozeno = "neuložone";
 
 // The company and the supplier on file; the session holds other, unsaved names.
-template <class Akce, int (*Spustit)(Session &, Messages &, const Clock &, MailClient &, Tiskarna *, Akce, QWidget *)>
+template <class Akce, int (*Spustit)(Session &, Messages &, const Clock &, MailClient &, Dialogy &, Akce, QWidget *)>
 struct Prostredi : formtest::Prostredi<Akce, Spustit> {
     qmrtest::TempDir dir;
     guitest::Modalni modalni;

@@ -9,7 +9,10 @@
 #include "dialogs/common/Ovladace.h"
 #include "support/FakeClock.h"
 #include "support/FakeMailClient.h"
+#include "gui/core/Tiskarna.h"
 #include "gui/documents/FormularView.h"
+#include "gui/mainwindow/QtDialogy.h"
+#include "support/FakePictureStore.h"
 #include "support/FakeMessages.h"
 
 #include <QDialog>
@@ -54,22 +57,25 @@ struct Zavri {
     }
 };
 
-// Runs the form through Spustit (SpustNabidku, SpustObjednavku) without a printer and
-// without a parent.
+// Runs the form through Spustit (SpustNabidku, SpustObjednavku) with the program's
+// dialogs and without a parent.
 template <class Akce, int (*Spustit)(qmr::Session &, qmr::Messages &, const qmr::Clock &, qmr::MailClient &,
-                                     qmr::Tiskarna *, Akce, QWidget *)>
+                                     qmr::Dialogy &, Akce, QWidget *)>
 struct Prostredi {
     qmr::Session s;
     qmrtest::FakeMessages m;
     qmrtest::FakeClock hodiny{2024, 3, 5}; // a Tuesday
     qmrtest::FakeMailClient mail;
+    qmr::Tiskarna tisk;
+    qmrtest::FakePictureStore obrazky;
+    qmr::QtDialogy dialogy{s, m, tisk, obrazky, nullptr, hodiny};
     Akce akce;
 
     explicit Prostredi(qmr::Session s0) : s(std::move(s0))
     {
         akce.Ocen = [](qmr::Session &) {};
     }
-    int Spust() { return Spustit(s, m, hodiny, mail, nullptr, akce, nullptr); }
+    int Spust() { return Spustit(s, m, hodiny, mail, dialogy, akce, nullptr); }
 };
 
 // What a form on Relace() shows when it opens: the buttons, the signature of the

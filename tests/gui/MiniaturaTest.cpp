@@ -146,6 +146,7 @@ void Projdi(const std::string &formular, Spust spust, Strana strana)
         qmrtest::FakeMessages m;
         qmrtest::FakeClock hodiny{2024, 3, 5};
         qmrtest::FakeMailClient mail;
+        qmrtest::FakeDialogy dialogy;
         Akce akce;
         akce.Ocen = [](Session &) {};
         Session s = formtest::Relace();
@@ -158,7 +159,7 @@ void Projdi(const std::string &formular, Spust spust, Strana strana)
             Over(v, z, formular, [&](VelikostObrazku r, VelikostObrazku pr) { return strana(s, hodiny, r, pr); });
             QTest::keyClick(v, Qt::Key_Escape);
         });
-        spust(s, m, hodiny, mail, nullptr, akce, nullptr, &o.store);
+        spust(s, m, hodiny, mail, dialogy, akce, nullptr, &o.store);
     }
 }
 

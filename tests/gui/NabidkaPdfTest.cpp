@@ -16,6 +16,7 @@
 #include "gui/documents/TiskDokumentu.h"
 #include "mainwindow/UGrafika.h"
 #include "support/FakeClock.h"
+#include "support/FakeDialogy.h"
 #include "support/FakeMailClient.h"
 #include "support/FakeMessages.h"
 #include "support/TestPaths.h"
@@ -88,7 +89,8 @@ protected:
         XdgMailClient posta;
         NabidkaAkce akce;
         akce.Pdf = [&](const DataNabidky &d) { return UlozNabidkuPdf(s, zpravy, &obrazky, hodiny, d, pdfSlozka()); };
-        TNabidka f(s, zpravy, hodiny, posta, std::move(akce));
+        qmrtest::FakeDialogy dialogy;
+        TNabidka f(s, zpravy, hodiny, posta, dialogy, std::move(akce));
         f.NastavCislo("OF/7");
         f.NastavPrilozitPdf(prilozit);
         f.MailClick();
@@ -125,7 +127,8 @@ TEST_F(NabidkaPdf, TheMailCarriesTheDrawingAndTheQuotePdfOnlyWhileTheBoxIsOn)
     EXPECT_EQ(IniFile(s.apConf).ReadString(TNabidka::kVolby, TNabidka::kKlicPdf, ""), "0");
     {
         qmrtest::FakeMailClient m;
-        TNabidka f(s, zpravy, hodiny, m, {});
+        qmrtest::FakeDialogy dialogy;
+        TNabidka f(s, zpravy, hodiny, m, dialogy, {});
         EXPECT_FALSE(f.PrilozitPdf());
         NabidkaView v(f, nullptr);
         EXPECT_FALSE(v.PrilozitPdf()->isChecked());
@@ -194,7 +197,8 @@ TEST(NahledFormulare, ThePreviewButtonOfBothFormsReachesThePreviewWithTheFormsDa
             ++nahledu;
             EXPECT_EQ(d.Cislo, "N-5");
         };
-        TNabidka f(s, m, hodiny, posta, std::move(akce));
+        qmrtest::FakeDialogy dialogy;
+        TNabidka f(s, m, hodiny, posta, dialogy, std::move(akce));
         NabidkaView v(f, nullptr);
         v.show();
         EXPECT_EQ(v.NahledButton()->text(), QString::fromUtf8("&Podgląd"));
@@ -212,7 +216,8 @@ TEST(NahledFormulare, ThePreviewButtonOfBothFormsReachesThePreviewWithTheFormsDa
         ObjedAkce akce;
         akce.Ocen = [](Session &) {};
         akce.Nahled = [&](const DataObjednavky &) { ++nahledu; };
-        TObjed f(s, m, hodiny, posta, std::move(akce));
+        qmrtest::FakeDialogy dialogy;
+        TObjed f(s, m, hodiny, posta, dialogy, std::move(akce));
         ObjedView v(f, nullptr);
         v.show();
         f.NastavCislo("Z-5");

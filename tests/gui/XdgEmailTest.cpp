@@ -158,7 +158,7 @@ TEST(XdgEmail, QuoteAndOrderArriveWithOneLineEndPerLine)
         formtest::Form<TNabidka, NabidkaAkce> f(formtest::Vypln());
         f.s.NazevRysu = dir.write("PA1S1.jpg", "jpeg");
         f.s.SPoznamky = {"Montaż u klienta"};
-        TNabidka n(f.s, f.m, f.hodiny, posta, f.akce);
+        TNabidka n(f.s, f.m, f.hodiny, posta, f.dialogy, f.akce);
         n.NastavCislo("N-30");
         n.NastavTermin("20.03.2024", true);
         n.MailClick();
@@ -177,7 +177,7 @@ TEST(XdgEmail, QuoteAndOrderArriveWithOneLineEndPerLine)
         f.s.Firma.Data.Kod = "40711";
         f.s.apPriloha = dir.file("QMRobj.qmr");
         f.s.apConf = dir.file("Quilmar.cfg");
-        TObjed o(f.s, f.m, f.hodiny, posta, f.akce);
+        TObjed o(f.s, f.m, f.hodiny, posta, f.dialogy, f.akce);
         o.NastavCislo("Z-30");
         o.NastavTermin("20.03.2024", true);
         o.MailClick();

@@ -9,6 +9,8 @@
 // flow, the infill selection's option dialogs); the others build their logic over the
 // session themselves. What happens when a dialog closes is done by whoever opened it, so
 // an implementation never writes the session beyond what the dialog's own logic does.
+#include "core/Messages.h"
+
 namespace qmr {
 
 class TVTyp;
@@ -70,6 +72,44 @@ public:
     virtual int Prepocet() = 0;    // price recalculation tool
     virtual int NastavTisk() = 0;  // printer set-up
     virtual void Oprogramu() = 0;  // about box, modeless: one at a time
+};
+
+// Dialogs that show nothing and close with IDCANCEL: a form's logic run without a screen
+// (the command line's printouts) reaches no dialog.
+class ZadneDialogy : public Dialogy {
+public:
+    int Typ(TVTyp &) override { return IDCANCEL; }
+    int Vypln(TVVypln &) override { return IDCANCEL; }
+    int Format(TVFormat &) override { return IDCANCEL; }
+    int Varianta(TVOPrava &) override { return IDCANCEL; }
+    int ORam(TVORam &) override { return IDCANCEL; }
+    int OMrizka(TVOMrizka &) override { return IDCANCEL; }
+    int OPaska(TVOPaska &) override { return IDCANCEL; }
+    int ODrazka(TVODrazka &) override { return IDCANCEL; }
+    int Barvy() override { return IDCANCEL; }
+    int BarvaRamu() override { return IDCANCEL; }
+    int Rozmer() override { return IDCANCEL; }
+    int PrekrSpec() override { return IDCANCEL; }
+    int Prekr2Spec() override { return IDCANCEL; }
+    int Prekryv() override { return IDCANCEL; }
+    int Vyztuz() override { return IDCANCEL; }
+    int Vitraz() override { return IDCANCEL; }
+    int Dekory() override { return IDCANCEL; }
+    int Mrizky() override { return IDCANCEL; }
+    int Doplnky() override { return IDCANCEL; }
+    int DoplSup() override { return IDCANCEL; }
+    int Poznamky() override { return IDCANCEL; }
+    int Objednavka() override { return IDCANCEL; }
+    int Nabidka() override { return IDCANCEL; }
+    int Heslo() override { return IDCANCEL; }
+    int CenyDef() override { return IDCANCEL; }
+    int Predvolby() override { return IDCANCEL; }
+    int Odberatel() override { return IDCANCEL; }
+    int SeznamFirem() override { return IDCANCEL; }
+    int Dodavatel() override { return IDCANCEL; }
+    int Prepocet() override { return IDCANCEL; }
+    int NastavTisk() override { return IDCANCEL; }
+    void Oprogramu() override {}
 };
 
 } // namespace qmr

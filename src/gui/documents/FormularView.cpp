@@ -3,16 +3,12 @@
 #include "core/Messages.h"
 #include "dialogs/common/Ovladace.h"
 #include "documents/FormularZaklad.h"
-#include "gui/admin/UHesloView.h"
 #include "gui/core/DialogHelpers.h"
 #include "gui/core/QtFileDialogs.h"
-#include "gui/core/Tiskarna.h"
 #include "gui/documents/FormularPrvky.h"
 #include "gui/documents/Miniatura.h"
 #include "gui/documents/StranaDokladu.h"
 #include "gui/documents/TiskDokumentu.h"
-#include "gui/partners/PartneriViews.h"
-#include "gui/pricing/UCenyDefView.h"
 #include "jobfiles/UZapis.h"
 
 #include <QAction>
@@ -349,19 +345,8 @@ QWidget *RodicFormulare::operator()() const { return *okno_ ? okno_->data() : pa
 
 void RodicFormulare::Nastav(QWidget *okno) const { *okno_ = okno; }
 
-void DoplnAkce(AkceFormulare &akce, Session &s, Messages &m, const Clock &hodiny, Tiskarna *tisk,
-               const RodicFormulare &rodic, bool priloha)
+void DoplnAkce(AkceFormulare &akce, Session &s, Messages &m, const Clock &hodiny, bool priloha)
 {
-    if (!akce.Heslo)
-        akce.Heslo = [&s, rodic] { return HesloView::Over(s, rodic()) ? IDOK : IDCANCEL; };
-    if (!akce.CenyDef)
-        akce.CenyDef = [&s, &m, rodic] { return CenyDefView::Spust(s, m, rodic()) ? IDOK : IDCANCEL; };
-    if (!akce.Odberatel)
-        akce.Odberatel = [&s, &m, rodic] { return SpustOdberatele(s, m, rodic()); };
-    if (!akce.Dodavatel)
-        akce.Dodavatel = [&s, &m, rodic] { return SpustDodavatele(s, m, rodic()); };
-    if (!akce.NastavTisk && tisk)
-        akce.NastavTisk = [tisk, rodic] { return tisk->NastavTisk(rodic()) ? IDOK : IDCANCEL; };
     if (!akce.UlozitJako)
         akce.UlozitJako = [&s, &m, &hodiny, priloha] {
             QtFileDialogs dialogy;

@@ -154,12 +154,9 @@ private:
     QWidget *parent_;
 };
 
-// The members of akce left empty that the program has, as both forms fill them: the
-// password guard, the price settings, the customer and supplier definitions, the printer
-// set-up (when tisk is given) and saving the job through the save dialog (priloha: as the
-// attachment file).
-void DoplnAkce(AkceFormulare &akce, Session &s, Messages &m, const Clock &hodiny, Tiskarna *tisk,
-               const RodicFormulare &rodic, bool priloha);
+// The members of akce left empty that the program has, as both forms fill them: saving
+// the job through the save dialog (priloha: as the attachment file).
+void DoplnAkce(AkceFormulare &akce, Session &s, Messages &m, const Clock &hodiny, bool priloha);
 
 // Runs the form modally: its result, a dialog closed without one as Cancel.
 int SpustFormular(FormularView &v, const RodicFormulare &rodic);

@@ -85,19 +85,18 @@ bool NabidkaView::TerminOdchod()
     return false;
 }
 
-int SpustNabidku(Session &s, Messages &m, const Clock &hodiny, MailClient &mail, Tiskarna *tisk,
+int SpustNabidku(Session &s, Messages &m, const Clock &hodiny, MailClient &mail, Dialogy &dialogy,
                  NabidkaAkce akce, QWidget *parent)
 {
-    return SpustNabidku(s, m, hodiny, mail, tisk, std::move(akce), parent, nullptr);
+    return SpustNabidku(s, m, hodiny, mail, dialogy, std::move(akce), parent, nullptr);
 }
 
-int SpustNabidku(Session &s, Messages &m, const Clock &hodiny, MailClient &mail, Tiskarna *tisk,
+int SpustNabidku(Session &s, Messages &m, const Clock &hodiny, MailClient &mail, Dialogy &dialogy,
                  NabidkaAkce akce, QWidget *parent, const QtPictureStore *obrazky)
 {
-    // The form's own dialogs are parented to it once it exists.
     const RodicFormulare rodic(parent);
-    DoplnAkce(akce, s, m, hodiny, tisk, rodic, false);
-    TNabidka d(s, m, hodiny, mail, std::move(akce));
+    DoplnAkce(akce, s, m, hodiny, false);
+    TNabidka d(s, m, hodiny, mail, dialogy, std::move(akce));
     NabidkaView v(d, parent);
     v.UkazMiniaturu(s, obrazky);
     return SpustFormular(v, rodic);

@@ -21,7 +21,7 @@ class MailClient;
 class Messages;
 class QtPictureStore;
 class TNabidka;
-class Tiskarna;
+class Dialogy;
 struct NabidkaAkce;
 struct Session;
 
@@ -50,10 +50,10 @@ private:
 // the job through the save dialog.
 // Returns 1 when the form was finished. Throws what the pricing engine throws at
 // creation (the form then does not open).
-int SpustNabidku(Session &s, Messages &m, const Clock &hodiny, MailClient &mail, Tiskarna *tisk,
+int SpustNabidku(Session &s, Messages &m, const Clock &hodiny, MailClient &mail, Dialogy &dialogy,
                  NabidkaAkce akce, QWidget *parent);
 // The same with the miniature's drawings held by obrazky (nullptr: outlines and marks only).
-int SpustNabidku(Session &s, Messages &m, const Clock &hodiny, MailClient &mail, Tiskarna *tisk,
+int SpustNabidku(Session &s, Messages &m, const Clock &hodiny, MailClient &mail, Dialogy &dialogy,
                  NabidkaAkce akce, QWidget *parent, const QtPictureStore *obrazky);
 
 } // namespace qmr

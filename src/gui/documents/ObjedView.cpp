@@ -49,18 +49,17 @@ void ObjedView::ObnovDalsi()
 
 bool ObjedView::TerminOdchod() { return d_.TerminExit(); }
 
-int SpustObjednavku(Session &s, Messages &m, const Clock &hodiny, MailClient &mail, Tiskarna *tisk,
+int SpustObjednavku(Session &s, Messages &m, const Clock &hodiny, MailClient &mail, Dialogy &dialogy,
                     ObjedAkce akce, QWidget *parent)
 {
-    return SpustObjednavku(s, m, hodiny, mail, tisk, std::move(akce), parent, nullptr);
+    return SpustObjednavku(s, m, hodiny, mail, dialogy, std::move(akce), parent, nullptr);
 }
 
-int SpustObjednavku(Session &s, Messages &m, const Clock &hodiny, MailClient &mail, Tiskarna *tisk,
+int SpustObjednavku(Session &s, Messages &m, const Clock &hodiny, MailClient &mail, Dialogy &dialogy,
                     ObjedAkce akce, QWidget *parent, const QtPictureStore *obrazky)
 {
-    // The form's own dialogs are parented to it once it exists.
     const RodicFormulare rodic(parent);
-    DoplnAkce(akce, s, m, hodiny, tisk, rodic, true);
+    DoplnAkce(akce, s, m, hodiny, true);
     if (!akce.TestZapisu)
         akce.TestZapisu = [&s, &m, &hodiny] {
             QtFileDialogs dialogy;
@@ -72,7 +71,7 @@ int SpustObjednavku(Session &s, Messages &m, const Clock &hodiny, MailClient &ma
             QtFileDialogs dialogy;
             return dialogy.Open("", s.DataPath, "").value_or(std::string());
         };
-    TObjed d(s, m, hodiny, mail, std::move(akce));
+    TObjed d(s, m, hodiny, mail, dialogy, std::move(akce));
     ObjedView v(d, parent);
     v.UkazMiniaturu(s, obrazky);
     return SpustFormular(v, rodic);

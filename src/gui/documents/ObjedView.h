@@ -19,7 +19,7 @@ class MailClient;
 class Messages;
 class QtPictureStore;
 class TObjed;
-class Tiskarna;
+class Dialogy;
 struct ObjedAkce;
 struct Session;
 
@@ -45,10 +45,10 @@ private:
 // unsaved-changes test, saving the attachment file through the save dialog and the open
 // dialog for an own attachment. Returns 1 when the form was finished. Throws what the
 // pricing engine throws at creation (the form then does not open).
-int SpustObjednavku(Session &s, Messages &m, const Clock &hodiny, MailClient &mail, Tiskarna *tisk,
+int SpustObjednavku(Session &s, Messages &m, const Clock &hodiny, MailClient &mail, Dialogy &dialogy,
                     ObjedAkce akce, QWidget *parent);
 // The same with the miniature's drawings held by obrazky (nullptr: outlines and marks only).
-int SpustObjednavku(Session &s, Messages &m, const Clock &hodiny, MailClient &mail, Tiskarna *tisk,
+int SpustObjednavku(Session &s, Messages &m, const Clock &hodiny, MailClient &mail, Dialogy &dialogy,
                     ObjedAkce akce, QWidget *parent, const QtPictureStore *obrazky);
 
 } // namespace qmr

@@ -33,6 +33,7 @@
 #include "gui/pricing/UCenyDefView.h"
 #include "gui/transmission/BranaFormulare.h"
 
+#include <QApplication>
 #include <QWidget>
 
 namespace qmr {
@@ -126,7 +127,7 @@ int QtDialogy::Objednavka()
         TiskniObjednavku(s_, m_, tisk_, qt, hodiny_, data, {false, {}, okno_, true});
     };
     PripojBranu(akce, s_, m_, okno_);
-    return JenOK(SpustObjednavku(s_, m_, hodiny_, *posta_, &tisk_, std::move(akce), okno_, qt));
+    return JenOK(SpustObjednavku(s_, m_, hodiny_, *posta_, *this, std::move(akce), okno_, qt));
 }
 
 // The quote: printed through the printer dialog, mailed, or sent to the gateway.
@@ -142,19 +143,27 @@ int QtDialogy::Nabidka()
     };
     akce.Pdf = [this, qt](const DataNabidky &data) { return UlozNabidkuPdf(s_, m_, qt, hodiny_, data, SlozkaNabidek()); };
     PripojBranu(akce, s_, m_, okno_);
-    return JenOK(SpustNabidku(s_, m_, hodiny_, *posta_, &tisk_, std::move(akce), okno_, qt));
+    return JenOK(SpustNabidku(s_, m_, hodiny_, *posta_, *this, std::move(akce), okno_, qt));
 }
 
 // ---- Settings and help -------------------------------------------------------------------
 
-int QtDialogy::Heslo() { return Potvrzeno(HesloView::Over(s_, okno_)); }
-int QtDialogy::CenyDef() { return Potvrzeno(CenyDefView::Spust(s_, m_, okno_)); }
+// The dialogs the forms' menu opens too: over the form while it runs.
+int QtDialogy::Heslo() { return Potvrzeno(HesloView::Over(s_, Rodic())); }
+int QtDialogy::CenyDef() { return Potvrzeno(CenyDefView::Spust(s_, m_, Rodic())); }
 int QtDialogy::Predvolby() { return Potvrzeno(DefaultView::Spust(s_, m_, okno_)); }
-int QtDialogy::Odberatel() { return JenOK(SpustOdberatele(s_, m_, okno_)); }
+int QtDialogy::Odberatel() { return JenOK(SpustOdberatele(s_, m_, Rodic())); }
 int QtDialogy::SeznamFirem() { return JenOK(SpustVyberOdberatele(s_, m_, *posta_, okno_)); }
-int QtDialogy::Dodavatel() { return JenOK(SpustDodavatele(s_, m_, okno_)); }
+int QtDialogy::Dodavatel() { return JenOK(SpustDodavatele(s_, m_, Rodic())); }
 int QtDialogy::Prepocet() { return JenOK(SpustKoef(s_, m_, okno_)); }
-int QtDialogy::NastavTisk() { return Potvrzeno(tisk_.NastavTisk(okno_)); }
+int QtDialogy::NastavTisk() { return Potvrzeno(tisk_.NastavTisk(Rodic())); }
+
+QWidget *QtDialogy::Rodic() const
+{
+    if (QWidget *modalni = QApplication::activeModalWidget())
+        return modalni;
+    return okno_;
+}
 
 void QtDialogy::Oprogramu()
 {

@@ -69,6 +69,10 @@ public:
     void Oprogramu() override;
 
 private:
+    // The parent of a dialog that a form opens as well: the modal window in front (the
+    // form), else the main window.
+    QWidget *Rodic() const;
+
     Session &s_;
     Messages &m_;
     Tiskarna &tisk_;

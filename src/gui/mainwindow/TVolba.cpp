@@ -9,13 +9,9 @@
 #include "gui/mainwindow/VolbaTipy.h"
 #include "gui/mainwindow/OznameniCeny.h"
 #include "gui/mainwindow/ZleceniaOkno.h"
-#include "mainwindow/StartFlow.h"
 #include "mainwindow/UCenyPanel.h"
 #include "mainwindow/UGrafika.h"
 #include "mainwindow/VolbaTexty.h"
-#include "mainwindow/ZmenaCeny.h"
-#include "partners/UJejichDef.h"
-#include "partners/UNaseDef.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -100,19 +96,13 @@ QFrame *NovyPanel(QWidget *parent, const char *jmeno)
 
 TVolba::TVolba(Session &s, Platforma p, Dialogy &d, const std::vector<std::string> &argumenty,
                QWidget *parent)
-    : QMainWindow(parent), s_(s), p_(p), dialogy_(d), zapis_(s, p.Zpravy, p.Hodiny, p.Soubory)
+    : QMainWindow(parent), s_(s), p_(p)
 {
     setObjectName(Q(kMainWindowClass));
     Vytvor();
 
-    // The supplier and the customer company first: the customer file gives apFirma (for
-    // the caption) and the folder of job files DataPath (for apPath).
-    const bool dodavatel = RunCommand(p_.Zpravy, [this] { Nacti(s_, s_.Quilmar); });
-    const bool odberatel = RunCommand(p_.Zpravy, [this] { Nacti(s_, s_.Firma); });
-    stav_ = VolbaVytvor(s_, p_.Hodiny);
-    // A file that cannot be read has been reported just above: once is enough.
-    if (!stav_.ChybaOceneni.empty() && dodavatel && odberatel)
-        ShowCommandError(p_.Zpravy, stav_.ChybaOceneni);
+    rizeni_ = std::make_unique<RizeniVolby>(s_, SluzbyVolby{p_.Zpravy, p_.Soubory, p_.Obrazky, p_.Hodiny}, d,
+                                            *this, argumenty);
 
     setWindowIcon(NactiIkonu(s_));
     setWindowIconText(Q(kTitulAplikace));
@@ -128,24 +118,14 @@ TVolba::TVolba(Session &s, Platforma p, Dialogy &d, const std::vector<std::strin
 
     // The surcharge lines are decided at creation: rows only for the shown ones.
     VytvorPanel3();
-
-    radka_ = KontrolaPrikazoveRadky(argumenty, p_.Zpravy);
-    Pouzij(stav_, stav_, true);
+    Pouzij(Stav(), Stav(), true);
 
     // A job opened (menu, command line, job list) is checked against its saved price.
     oznameni_ = new OznameniCeny(plocha_);
     NastavTipy(this);
-    zapis_.PoNacteni = [this](const std::string &cesta) {
-        kontrolaCeny_ = NactiUlozeneCeny(cesta);
-        kontrolaCesta_ = cesta;
-    };
-    zapis_.PoUlozeni = [this](const std::string &) { oznameni_->hide(); };
 }
 
-TVolba::~TVolba()
-{
-    s_.VolbaNeniNil = false;
-}
+TVolba::~TVolba() = default;
 
 void TVolba::Vytvor()
 {
@@ -166,7 +146,7 @@ void TVolba::Vytvor()
             });
         }
     };
-    plocha_->priStisku = [this](QPoint p) { Stisk(p); };
+    plocha_->priStisku = [this](QPoint p) { rizeni_->Stisk(p.x(), p.y()); };
 
     VytvorMenu();
     VytvorPanel1();
@@ -411,7 +391,7 @@ void TVolba::VytvorPanel3()
     for (const R &r : radky) {
         // Lines hidden at creation (the surcharges of old configuration versions) stay
         // hidden for the whole run: they take no room.
-        const bool radekVidim = (stav_.*r.popisClen).Viditelny || (stav_.*r.castkaClen).Viditelny;
+        const bool radekVidim = (Stav().*r.popisClen).Viditelny || (Stav().*r.castkaClen).Viditelny;
         QLabel *p = Popisek(panel3_, r.popis, QRect(6, radekVidim ? y : 0, kPanel3Sirka - kCastka - 14, kRadek));
         p->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         QLabel *c = Popisek(panel3_, r.castka, QRect(kPanel3Sirka - kCastka - 6, radekVidim ? y : 0, kCastka, kRadek), true);
@@ -560,49 +540,24 @@ void TVolba::Pouzij(const VolbaStav &novy, const VolbaStav &stary, bool vse)
     }
 }
 
-template <class F>
-void TVolba::ZmenStav(F &&f)
+VolbaVstup TVolba::Vstup() const
 {
-    const VolbaStav stary = stav_;
-    std::forward<F>(f)(stav_);
-    Pouzij(stav_, stary, false);
-}
-
-void TVolba::Obnov()
-{
-    if (vObnove_)
-        return;
-    vObnove_ = true;
-    const std::string chyba = stav_.ChybaOceneni;
-    RunCommand(p_.Zpravy, [this] {
-        if (NacistPriPrvnimObnoveni(s_, radka_) && zapis_.NactiData(radka_.Cesta))
-            ZpracujRys(s_, p_.Obrazky);
-    });
     VolbaVstup vstup;
     vstup.Rozmery = Rozmery();
     vstup.OknoLeft = x();
     vstup.OknoTop = y();
     vstup.OknoWidth = width();
-    vstup.Predchozi = &stav_;
-    VolbaStav novy = qmr::Obnov(s_, vstup);
-    const VolbaStav stary = std::move(stav_);
-    stav_ = std::move(novy);
-    Pouzij(stav_, stary, false);
-    vObnove_ = false;
-    // A pricing failure is reported once, when it first appears.
-    if (!stav_.ChybaOceneni.empty() && stav_.ChybaOceneni != chyba)
-        ShowCommandError(p_.Zpravy, stav_.ChybaOceneni);
-    ObnovOznameni();
+    return vstup;
 }
 
-void TVolba::ObnovOznameni()
+void TVolba::Vykresli() { plocha_->update(); }
+
+void TVolba::PoObnove()
 {
     if (!oznameni_)
         return;
-    if (kontrolaCeny_) {
-        const std::optional<UlozeneCeny> ulozene = *kontrolaCeny_;
-        kontrolaCeny_.reset();
-        oznameni_->Ukaz(TextZmenyCeny(ulozene, s_.nKonecna), kontrolaCesta_, panel3_);
+    if (const std::optional<OznameniZmeny> o = rizeni_->VezmiOznameni()) {
+        oznameni_->Ukaz(o->Text, o->Cesta, panel3_);
     } else if (oznameni_->isVisible()) {
         // Another job (new, started) hides the notice of the one opened.
         if (s_.apPath != oznameni_->Cesta())
@@ -612,11 +567,17 @@ void TVolba::ObnovOznameni()
     }
 }
 
+void TVolba::PoUlozeni()
+{
+    if (oznameni_)
+        oznameni_->hide();
+}
+
 void TVolba::ZleceniaClick()
 {
     if (!zlecenia_) {
         zlecenia_ = new ZleceniaOkno(s_.apCesta + "quilmar", p_.Hodiny, p_.Soubory, p_.Zpravy, this);
-        zlecenia_->otevrit = [this](const std::string &cesta) { OtevritZeSeznamu(cesta); };
+        zlecenia_->otevrit = [this](const std::string &cesta) { rizeni_->OtevritZeSeznamu(cesta); };
     }
     std::string slozka = s_.DataPath;
     while (slozka.size() > 1 && slozka.back() == '/')
@@ -627,25 +588,9 @@ void TVolba::ZleceniaClick()
     zlecenia_->activateWindow();
 }
 
-void TVolba::OtevritZeSeznamu(const std::string &cesta)
-{
-    Prikaz([this, &cesta] {
-        if (zapis_.OtevriSoubor(cesta))
-            ZpracujRys(s_, p_.Obrazky);
-        Prekresli();
-        Aktivuj();
-    });
-}
-
-void TVolba::Prekresli()
-{
-    Obnov();
-    plocha_->update();
-}
-
 void TVolba::NaplanujObnovu()
 {
-    if (vObnove_ || obnovaNaplanovana_)
+    if (rizeni_->VObnove() || obnovaNaplanovana_)
         return;
     obnovaNaplanovana_ = true;
     QTimer::singleShot(0, this, [this] {
@@ -677,17 +622,13 @@ void TVolba::Aktivuj()
 void TVolba::closeEvent(QCloseEvent *e)
 {
     vypinac_->setChecked(false);
-    int odpoved = IDCANCEL;
-    // A save that fails on the way out keeps the window open: the changes are not lost.
-    RunCommand(p_.Zpravy, [&] { odpoved = zapis_.TestZapisu(); });
-    if (odpoved == IDCANCEL) {
+    if (!rizeni_->MuzeZavrit()) {
         vypinac_->setChecked(true);
         e->ignore();
         return;
     }
-    kod_ = qmr::KodUkonceni(stav_, s_);
+    kod_ = rizeni_->Zavri();
     zavreno_ = true;
-    s_.VolbaNeniNil = false;
     e->accept();
     if (poZavreni)
         poZavreni(kod_);
@@ -695,339 +636,27 @@ void TVolba::closeEvent(QCloseEvent *e)
 
 int TVolba::UkonciBezDotazu()
 {
-    kod_ = qmr::KodUkonceni(stav_, s_);
+    kod_ = rizeni_->Zavri();
     zavreno_ = true;
-    s_.VolbaNeniNil = false;
     hide();
     if (poZavreni)
         poZavreni(kod_);
     return kod_;
 }
 
-// ---- Commands -----------------------------------------------------------------------------
-
-template <class F>
-void TVolba::Prikaz(F &&f)
-{
-    RunCommand(p_.Zpravy, std::forward<F>(f));
-}
-
-void TVolba::NastavTitulek(const std::string &t)
-{
-    // Kept in the state as well, so that the next refresh that decides the caption
-    // writes it again when it differs.
-    stav_.Titulek = t;
-    setWindowTitle(QString::fromStdString(t));
-}
-
-namespace {
-
-// The window's steps around the start flow's dialogs.
-class OknoVolby : public OknoStartu {
-public:
-    OknoVolby(TZapis &zapis, std::function<void()> prekresli) : zapis_(zapis), prekresli_(std::move(prekresli)) {}
-    int TestZapisu() override { return zapis_.TestZapisu(); }
-    void Prekresli() override { prekresli_(); }
-
-private:
-    TZapis &zapis_;
-    std::function<void()> prekresli_;
-};
-
-} // namespace
-
-void TVolba::StartButtonClick()
-{
-    Prikaz([this] {
-        OknoVolby okno(zapis_, [this] { Prekresli(); });
-        ZmenStav([&](VolbaStav &st) { qmr::StartButtonClick(s_, dialogy_, okno, p_.Obrazky, st); });
-    });
-}
-
-void TVolba::BarvyButtonClick()
-{
-    Prikaz([this] {
-        Prekresli();
-        PoBarvach(s_, dialogy_.Barvy() != IDCANCEL);
-        Prekresli();
-    });
-}
-
-void TVolba::RozmerButtonClick()
-{
-    Prikaz([this] {
-        Prekresli();
-        bool potvrzen = false;
-        if (s_.SPrekryvna) {
-            RozmerZacniPrekryv(s_);
-            if (!RozmerDvoustranny(s_)) {
-                potvrzen = dialogy_.PrekrSpec() != IDCANCEL;
-            } else {
-                potvrzen = dialogy_.Prekr2Spec() != IDCANCEL;
-                RozmerDruhaStrana(s_);
-                if (potvrzen) {
-                    RozmerPoPrvniStrane(s_);
-                    potvrzen = dialogy_.Prekr2Spec() != IDCANCEL;
-                }
-            }
-            if (potvrzen) {
-                RozmerPoSpecifikaci(s_);
-                ZpracujRys(s_, p_.Obrazky);
-                Prekresli();
-                potvrzen = dialogy_.Prekryv() != IDCANCEL;
-                if (potvrzen)
-                    RozmerPoPrekryvu(s_);
-            }
-        } else {
-            potvrzen = dialogy_.Rozmer() != IDCANCEL;
-            if (potvrzen)
-                RozmerPoRozmerech(s_, p_.Zpravy);
-        }
-        RozmerKonec(s_, potvrzen, p_.Zpravy);
-        Prekresli();
-        ZpracujRys(s_, p_.Obrazky);
-        Prekresli();
-    });
-}
-
-void TVolba::VyztuzButtonClick()
-{
-    Prikaz([this] {
-        Prekresli();
-        PoVyztuzi(s_, dialogy_.Vyztuz() != IDCANCEL);
-        Prekresli();
-    });
-}
-
-void TVolba::VitrazButtonClick()
-{
-    Prikaz([this] {
-        Prekresli();
-        PoVitrazi(s_, dialogy_.Vitraz() != IDCANCEL);
-        Prekresli();
-    });
-}
-
-void TVolba::DekoryButtonClick()
-{
-    Prikaz([this] {
-        Prekresli();
-        PoDekorech(s_, dialogy_.Dekory() != IDCANCEL, p_.Zpravy);
-        Prekresli();
-    });
-}
-
-void TVolba::MrizkyButtonClick()
-{
-    Prikaz([this] {
-        Prekresli();
-        const bool potvrzen = dialogy_.Mrizky() != IDCANCEL;
-        PoMrizce(s_, potvrzen);
-        if (potvrzen) {
-            Prekresli();
-            if (ObnovObr(s_, p_.Obrazky))
-                Prekresli();
-        }
-        Prekresli();
-    });
-}
-
-void TVolba::DoplnkyButtonClick()
-{
-    Prikaz([this] {
-        Prekresli();
-        PredDoplnky(s_);
-        const bool potvrzen = dialogy_.Doplnky() != IDCANCEL;
-        if (potvrzen && DoplnkyPotrebujiUmisteni(s_))
-            dialogy_.DoplSup();
-        PoDoplncich(s_, potvrzen);
-        Prekresli();
-        if (s_.PrepisMadlo)
-            Prekresli();
-    });
-}
-
-void TVolba::CommentButtonClick()
-{
-    Prikaz([this] {
-        Prekresli();
-        PoPoznamkach(s_, dialogy_.Poznamky() != IDCANCEL);
-        Prekresli();
-    });
-}
-
-void TVolba::ObjButtonClick()
-{
-    Prikaz([this] {
-        Prekresli();
-        dialogy_.Objednavka();
-        Prekresli();
-    });
-}
-
-void TVolba::NabButtonClick()
-{
-    Prikaz([this] {
-        Prekresli();
-        dialogy_.Nabidka();
-        Prekresli();
-    });
-}
-
-void TVolba::BarvaRamu(int strana)
-{
-    Prikaz([this, strana] {
-        if (BarvaRamuMuze(s_, strana)) {
-            PredBarvouRamu(s_, strana);
-            PoBarveRamu(s_, strana, dialogy_.BarvaRamu() != IDCANCEL);
-        }
-        Prekresli();
-    });
-}
-
-void TVolba::TextRamecku1Click() { BarvaRamu(1); }
-void TVolba::TextRamecku2Click() { BarvaRamu(2); }
-
-void TVolba::NovyClick()
-{
-    Prikaz([this] {
-        if (zapis_.TestZapisu() == IDCANCEL)
-            return;
-        ZmenStav([this](VolbaStav &st) { NovyPlik(s_, st, p_.Hodiny); });
-        Prekresli();
-    });
-}
-
-void TVolba::OtevritClick()
-{
-    Prikaz([this] {
-        zapis_.FileOpen();
-        ZpracujRys(s_, p_.Obrazky);
-        Prekresli();
-    });
-}
-
-void TVolba::UlozitClick()
-{
-    Prikaz([this] {
-        Prekresli();
-        if (zapis_.Ulozit() == IDYES)
-            NastavTitulek(TitulekPoUlozeni(s_));
-        Prekresli();
-    });
-}
-
-void TVolba::JakoClick()
-{
-    Prikaz([this] {
-        Prekresli();
-        if (zapis_.UlozitJako(false) == IDYES)
-            NastavTitulek(TitulekPoUlozeni(s_));
-        Prekresli();
-    });
-}
-
-void TVolba::DefinicecenClick()
-{
-    Prikaz([this] {
-        if (s_.apHeslo && dialogy_.Heslo() == IDCANCEL)
-            return;
-        const bool potvrzen = dialogy_.CenyDef() != IDCANCEL;
-        ZmenStav([&](VolbaStav &st) { PoDefiniciCen(s_, st, potvrzen); });
-        Prekresli();
-    });
-}
-
-void TVolba::PredvolbyClick()
-{
-    Prikaz([this] {
-        dialogy_.Predvolby();
-        Prekresli();
-    });
-}
-
-void TVolba::DefiniceOdbClick()
-{
-    Prikaz([this] {
-        if (s_.apHeslo && !s_.apVyberOdb && dialogy_.Heslo() == IDCANCEL)
-            return;
-        if (s_.apVyberOdb)
-            dialogy_.SeznamFirem();
-        else
-            dialogy_.Odberatel();
-        Nacti(s_, s_.Firma);
-        Prekresli();
-    });
-}
-
-void TVolba::DefiniceDodClick()
-{
-    Prikaz([this] {
-        dialogy_.Dodavatel();
-        Nacti(s_, s_.Quilmar);
-        Prekresli();
-    });
-}
-
-void TVolba::PrepocetClick()
-{
-    Prikaz([this] {
-        dialogy_.Prepocet();
-        Prekresli();
-    });
-}
-
-void TVolba::NastavTiskClick()
-{
-    Prikaz([this] { dialogy_.NastavTisk(); });
-}
-
-void TVolba::OprogramuClick()
-{
-    Prikaz([this] { dialogy_.Oprogramu(); });
-}
-
-void TVolba::OtevriSoubor(const std::string &cesta)
-{
-    Prikaz([this, cesta] {
-        const PrikazovaRadka r = KontrolaPrikazoveRadky({cesta}, p_.Zpravy);
-        if (r.NacistData && zapis_.OtevriSoubor(r.Cesta))
-            ZpracujRys(s_, p_.Obrazky);
-        Prekresli();
-    });
-}
+// ---- Mouse-coordinate test mode -------------------------------------------------------------
 
 void TVolba::TestClick()
 {
-    qmr::TestClick(s_);
+    rizeni_->Test();
     test_->setChecked(s_.TestMysi);
-}
-
-// ---- Mouse-coordinate test mode -------------------------------------------------------------
-
-void TVolba::Stisk(QPoint p)
-{
-    if (!s_.TestMysi)
-        return;
-    // The topmost control at the point: the opening outline, the picture, else the window.
-    auto uvnitr = [&](const Tvar &t) {
-        return t.Viditelny && p.x() >= t.Left && p.x() < t.Right() && p.y() >= t.Top && p.y() < t.Bottom();
-    };
-    const Tvar &r = stav_.Rantl;
-    const Tvar &h = stav_.HlavniRys;
-    if (uvnitr(r))
-        NastavTitulek(TestTitulek(p.x() - r.Left, p.y() - r.Top));
-    else if (uvnitr(h))
-        NastavTitulek(TestTitulek(p.x() - h.Left, p.y() - h.Top));
-    else
-        NastavTitulek(TestTitulek(p.x(), p.y()));
 }
 
 bool TVolba::eventFilter(QObject *o, QEvent *e)
 {
-    if (o == panel3_ && e->type() == QEvent::MouseButtonPress && s_.TestMysi) {
+    if (o == panel3_ && e->type() == QEvent::MouseButtonPress) {
         const QPoint p = static_cast<QMouseEvent *>(e)->position().toPoint();
-        NastavTitulek(TestTitulek(p.x() + panel3_->x(), p.y() + panel3_->y()));
+        rizeni_->Stisk(p.x() + panel3_->x(), p.y() + panel3_->y());
     }
     return QMainWindow::eventFilter(o, e);
 }

@@ -1,8 +1,7 @@
 #pragma once
-// The main window: the view of the main-window model (mainwindow/UVolbaModel.h). It
-// holds the controls, applies every refresh's VolbaStav (only what differs from the state
-// applied last) and runs the commands of the menus and buttons in the order of
-// mainwindow/UVolba.h, showing the dialogs through Dialogy.
+// The main window: the view of the main window's controller (mainwindow/RizeniVolby.h).
+// It holds the controls, binds each button and menu item to a command of the controller
+// and applies every refresh's VolbaStav (only what differs from the state applied last).
 //
 // The refresh runs on every activation and, deferred and guarded, after every paint of
 // the client area; a refresh that changes nothing writes nothing, so it triggers no
@@ -10,7 +9,7 @@
 #include "catalogues/PictureStore.h"
 #include "dialogs/common/Dialogy.h"
 #include "jobfiles/UZapis.h"
-#include "jobfiles/UlozeneCeny.h"
+#include "mainwindow/RizeniVolby.h"
 #include "mainwindow/UVolba.h"
 #include "mainwindow/UVolbaModel.h"
 
@@ -18,7 +17,7 @@
 #include <QMainWindow>
 
 #include <functional>
-#include <optional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -49,29 +48,29 @@ struct Platforma {
     std::function<QImage(PictureStore::Target)> Obraz;
 };
 
-class TVolba : public QMainWindow {
+class TVolba : public QMainWindow, public PohledVolby {
     Q_OBJECT
 public:
     // Client area of the design, fixed.
     static constexpr int kSirka = 998;
     static constexpr int kVyska = 614;
 
-    // FormCreate: loads the partners, the window's session state (VolbaVytvor), centres
-    // the window, checks the command line (the arguments after the program name) and
-    // applies the initial state. The window is not shown yet.
+    // FormCreate: builds the controls and the controller (which loads the partners, the
+    // window's session state and checks the command line, the arguments after the program
+    // name), centres the window and applies the initial state. The window is not shown yet.
     TVolba(Session &s, Platforma p, Dialogy &d, const std::vector<std::string> &argumenty = {},
            QWidget *parent = nullptr);
     ~TVolba() override;
 
-    // The refresh (FormActivate): runs the command-line load on the first call, then the
-    // model's refresh, and applies the differences.
-    void Obnov();
-    // Repaint: the refresh now, then the paint.
-    void Prekresli();
+    RizeniVolby &Rizeni() { return *rizeni_; }
+
+    // The refresh (FormActivate) and the repaint, of the controller.
+    void Obnov() { rizeni_->Obnov(); }
+    void Prekresli() { rizeni_->Prekresli(); }
 
     // A later start asked this instance to come forward: shows the window (also when
     // hidden or minimised), raises and activates it.
-    void Aktivuj();
+    void Aktivuj() override;
 
     // The exit code decided when the window closed (0 before that).
     int KodUkonceni() const { return kod_; }
@@ -86,47 +85,50 @@ public:
     std::function<void()> poPrvnimVykresleni;
 
     // What the window shows now and how many control properties the refreshes wrote.
-    const VolbaStav &Stav() const { return stav_; }
+    const VolbaStav &Stav() const { return rizeni_->Stav(); }
     long PocetZapisu() const { return zapisy_; }
-    TZapis &Zapis() { return zapis_; }
+    TZapis &Zapis() { return rizeni_->Zapis(); }
 
-    // Commands (the menu items and buttons call these).
-    void StartButtonClick();
-    void BarvyButtonClick();
-    void RozmerButtonClick();
-    void VyztuzButtonClick();
-    void VitrazButtonClick();
-    void DekoryButtonClick();
-    void MrizkyButtonClick();
-    void DoplnkyButtonClick();
-    void CommentButtonClick();
-    void ObjButtonClick();
-    void NabButtonClick();
-    void TextRamecku1Click();
-    void TextRamecku2Click();
-    void NovyClick();
-    void OtevritClick();
-    void UlozitClick();
-    void JakoClick();
-    void DefinicecenClick();
-    void PredvolbyClick();
-    void DefiniceOdbClick();
-    void DefiniceDodClick();
-    void PrepocetClick();
-    void NastavTiskClick();
-    void OprogramuClick();
+    // The commands of the menu items and buttons (the controller's).
+    void StartButtonClick() { rizeni_->Start(); }
+    void BarvyButtonClick() { rizeni_->Barvy(); }
+    void RozmerButtonClick() { rizeni_->Rozmer(); }
+    void VyztuzButtonClick() { rizeni_->Vyztuz(); }
+    void VitrazButtonClick() { rizeni_->Vitraz(); }
+    void DekoryButtonClick() { rizeni_->Dekory(); }
+    void MrizkyButtonClick() { rizeni_->Mrizky(); }
+    void DoplnkyButtonClick() { rizeni_->Doplnky(); }
+    void CommentButtonClick() { rizeni_->Poznamky(); }
+    void ObjButtonClick() { rizeni_->Objednavka(); }
+    void NabButtonClick() { rizeni_->Nabidka(); }
+    void TextRamecku1Click() { rizeni_->BarvaRamu(1); }
+    void TextRamecku2Click() { rizeni_->BarvaRamu(2); }
+    void NovyClick() { rizeni_->Novy(); }
+    void OtevritClick() { rizeni_->Otevrit(); }
+    void UlozitClick() { rizeni_->Ulozit(); }
+    void JakoClick() { rizeni_->UlozitJako(); }
+    void DefinicecenClick() { rizeni_->DefiniceCen(); }
+    void PredvolbyClick() { rizeni_->Predvolby(); }
+    void DefiniceOdbClick() { rizeni_->DefiniceOdb(); }
+    void DefiniceDodClick() { rizeni_->DefiniceDod(); }
+    void PrepocetClick() { rizeni_->Prepocet(); }
+    void NastavTiskClick() { rizeni_->NastavTisk(); }
+    void OprogramuClick() { rizeni_->Oprogramu(); }
     void TestClick();
-    // Opens a job file named from outside (a second start, the recent-files list): a
-    // missing file is reported, other extensions are ignored, then the unsaved-work
-    // question and the open.
-    void OtevriSoubor(const std::string &cesta);
+    void OtevriSoubor(const std::string &cesta) { rizeni_->OtevriSoubor(cesta); }
     // The job list window (File menu, Ctrl+L) over the folder of the last job.
     void ZleceniaClick();
-    // Opens a job file of the list after the unsaved-work question.
-    void OtevritZeSeznamu(const std::string &cesta);
+    void OtevritZeSeznamu(const std::string &cesta) { rizeni_->OtevritZeSeznamu(cesta); }
     ZleceniaOkno *Zlecenia() const { return zlecenia_; }
     // The notice that a reopened job's price changed.
     OznameniCeny *Oznameni() const { return oznameni_; }
+
+    // ---- PohledVolby ----
+    VolbaVstup Vstup() const override;
+    void Pouzij(const VolbaStav &novy, const VolbaStav &stary) override { Pouzij(novy, stary, false); }
+    void Vykresli() override;
+    void PoObnove() override;
+    void PoUlozeni() override;
 
 protected:
     void changeEvent(QEvent *e) override;
@@ -143,26 +145,14 @@ private:
     void Svaz(QLabel *w, std::function<const Popis &(const VolbaStav &)> clen);
 
     void Pouzij(const VolbaStav &novy, const VolbaStav &stary, bool vse);
-    // Runs f on the window's state and applies what it changed.
-    template <class F> void ZmenStav(F &&f);
     VolbaRozmery Rozmery() const;
     Kresba KresbaZ(const VolbaStav &st) const;
     void NaplanujObnovu();
-    // Runs a command; a failure is reported and ends it.
-    template <class F> void Prikaz(F &&f);
-    void NastavTitulek(const std::string &t);
-    void ObnovOznameni();
-    void Stisk(QPoint p);
-    void BarvaRamu(int strana);
 
     Session &s_;
     Platforma p_;
-    Dialogy &dialogy_;
-    TZapis zapis_;
-    PrikazovaRadka radka_;
-    VolbaStav stav_;
+    std::unique_ptr<RizeniVolby> rizeni_;
 
-    bool vObnove_ = false;
     bool obnovaNaplanovana_ = false;
     bool prvniVykresleni_ = true;
     bool zavreno_ = false;
@@ -193,9 +183,6 @@ private:
 
     ZleceniaOkno *zlecenia_ = nullptr;
     OznameniCeny *oznameni_ = nullptr;
-    // The figures saved with the job just opened, compared after its first pricing.
-    std::optional<std::optional<UlozeneCeny>> kontrolaCeny_;
-    std::string kontrolaCesta_;
 };
 
 } // namespace qmr
