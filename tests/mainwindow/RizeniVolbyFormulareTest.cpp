@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 using namespace qmr;
 using namespace qmrtest;
@@ -37,7 +38,7 @@ struct RizeniFormulareTest : RizeniTest {
     Krok ObjednejMailem(const std::string &termin)
     {
         return [this, termin] {
-            TObjed o(s, zpravy, hodiny, posta, ObjedAkce{});
+            TObjed o(s, zpravy, hodiny, posta, dialogy, ObjedAkce{});
             EXPECT_TRUE(o.MailPovoleny());
             o.NastavTermin(termin, true);
             o.MailClick();
@@ -49,7 +50,7 @@ struct RizeniFormulareTest : RizeniTest {
     Krok NabidniMailem(const std::string &cislo, const std::string &termin)
     {
         return [this, cislo, termin] {
-            TNabidka n(s, zpravy, hodiny, posta, NabidkaAkce{});
+            TNabidka n(s, zpravy, hodiny, posta, dialogy, NabidkaAkce{});
             EXPECT_TRUE(n.MailPovoleny());
             n.NastavCislo(cislo);
             n.NastavTermin(termin, true);
@@ -68,11 +69,15 @@ TEST_F(RizeniFormulareTest, AnOrderHandedToTheMailClientEndsTheProgramWithTheMai
 {
     struct Pripad {
         const char *popis;
-        bool prevezme; // the mail client takes the message over
-        int kod;       // exit code when the window closes
+        bool prevezme;      // the mail client takes the message over
+        const char *cislo;  // the customer's number at the supplier
+        int kod;            // exit code when the window closes
+        std::vector<std::string> ukazane;
     } pripady[] = {
-        {"taken over", true, 2},
-        {"refused by the mail client", false, 1},
+        {"taken over", true, "40711", 2, {"Objednavka"}},
+        {"refused by the mail client", false, "40711", 1, {"Objednavka"}},
+        // Without the number the customer definition is shown first; the order goes anyway.
+        {"taken over, the customer's number missing", true, "", 2, {"Objednavka", "Odberatel"}},
     };
     for (const Pripad &p : pripady) {
         SCOPED_TRACE(p.popis);
@@ -82,12 +87,13 @@ TEST_F(RizeniFormulareTest, AnOrderHandedToTheMailClientEndsTheProgramWithTheMai
         OtevriDemo();
         if (HasFatalFailure())
             return;
+        s.Firma.Data.Kod = p.cislo;
         const std::string cena = s.nKonecna.ToFixed4();
 
         dialogy.objednavka << ObjednejMailem("20.03.2024");
         rizeni->Objednavka();
 
-        EXPECT_EQ(dialogy.ukazane, (std::vector<std::string>{"Objednavka"}));
+        EXPECT_EQ(dialogy.ukazane, p.ukazane);
         ASSERT_EQ(posta.zpravy.size(), 1u) << ::testing::PrintToString(zpravy.texts());
         const ZpravaMailu &z = posta.zpravy[0];
         EXPECT_EQ(z.Predmet, "Zamówienie DEMO-1");
