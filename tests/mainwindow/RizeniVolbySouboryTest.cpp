@@ -3,7 +3,9 @@
 // disk and in the session.
 #include "support/RizeniFixture.h"
 
+#include "core/IniFile.h"
 #include "core/Messages.h"
+#include "jobfiles/UlozeneCeny.h"
 
 #include <filesystem>
 #include <optional>
@@ -243,4 +245,43 @@ TEST_F(RizeniSouboryTest, AFileNamedFromOutsideIsCheckedThenOpenedAfterTheQuesti
     EXPECT_FALSE(s.apEdited);
     EXPECT_TRUE(rizeni->Stav().ObjButtonPovolen);
     EXPECT_TRUE(soubory.empty());
+}
+
+// A reopened job whose saved price differs from today's gives the notice once, after its
+// first refresh; one saved at today's price gives an empty text; saving tells the view.
+TEST_F(RizeniSouboryTest, AReopenedJobWhosePriceChangedGivesTheNoticeOnce)
+{
+    NeulozenaPrace();
+    ASSERT_FALSE(HasFatalFailure());
+    dialogy.barvy << Barvy();
+    rizeni->Barvy();
+    const std::string cesta = UlozJako("cena.qms");
+    EXPECT_GE(pohled.poUlozeni, 1);
+    const std::string dnes = s.nKonecna.ToFixed4();
+    EXPECT_FALSE(rizeni->VezmiOznameni().has_value()) << "nothing was opened";
+
+    struct Pripad {
+        const char *popis;
+        std::string ulozena; // the final price saved in the file
+        bool zmena;
+    } pripady[] = {
+        {"the same price", dnes, false},
+        {"the price list changed since", "1.0000", true},
+    };
+    for (const Pripad &p : pripady) {
+        SCOPED_TRACE(p.popis);
+        {
+            IniFile f(cesta);
+            f.WriteString(kSekceZapis, "Konecna", p.ulozena);
+            f.UpdateFile();
+        }
+        soubory.Choose(cesta);
+        rizeni->Otevrit();
+        const std::optional<OznameniZmeny> o = rizeni->VezmiOznameni();
+        ASSERT_TRUE(o.has_value());
+        EXPECT_EQ(o->Cesta, cesta);
+        EXPECT_EQ(o->Text.empty(), !p.zmena) << o->Text;
+        EXPECT_FALSE(rizeni->VezmiOznameni().has_value()) << "once";
+        EXPECT_EQ(s.nKonecna.ToFixed4(), dnes) << "the job is priced today";
+    }
 }

@@ -69,9 +69,11 @@ public:
         posledni = novy;
     }
     void Vykresli() override { ++vykresleni; }
+    void PoUlozeni() override { ++poUlozeni; }
 
     int pouziti = 0;
     int vykresleni = 0;
+    int poUlozeni = 0;
     qmr::VolbaStav posledni;
 };
 
