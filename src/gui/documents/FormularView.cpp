@@ -339,12 +339,6 @@ void FormularView::done(int r)
 
 // ---- Running a form ---------------------------------------------------------------------
 
-RodicFormulare::RodicFormulare(QWidget *parent) : okno_(std::make_shared<QPointer<QWidget>>()), parent_(parent) {}
-
-QWidget *RodicFormulare::operator()() const { return *okno_ ? okno_->data() : parent_; }
-
-void RodicFormulare::Nastav(QWidget *okno) const { *okno_ = okno; }
-
 void DoplnAkce(AkceFormulare &akce, Session &s, Messages &m, const Clock &hodiny, bool priloha)
 {
     if (!akce.UlozitJako)
@@ -366,9 +360,8 @@ void FormularView::UkazMiniaturu(const Session &s, const QtPictureStore *obrazky
     Umisti(this, d_.Umisteni(width(), height()));
 }
 
-int SpustFormular(FormularView &v, const RodicFormulare &rodic)
+int SpustFormular(FormularView &v)
 {
-    rodic.Nastav(&v);
     const int r = v.exec();
     return r == 0 ? IDCANCEL : r;
 }

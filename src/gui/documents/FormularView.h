@@ -142,23 +142,11 @@ private:
     bool zavreno_ = false;
 };
 
-// The parent of a form's own dialogs: the form once it runs, before that parent.
-class RodicFormulare {
-public:
-    explicit RodicFormulare(QWidget *parent);
-    QWidget *operator()() const;
-    void Nastav(QWidget *okno) const;
-
-private:
-    std::shared_ptr<QPointer<QWidget>> okno_;
-    QWidget *parent_;
-};
-
 // The members of akce left empty that the program has, as both forms fill them: saving
 // the job through the save dialog (priloha: as the attachment file).
 void DoplnAkce(AkceFormulare &akce, Session &s, Messages &m, const Clock &hodiny, bool priloha);
 
 // Runs the form modally: its result, a dialog closed without one as Cancel.
-int SpustFormular(FormularView &v, const RodicFormulare &rodic);
+int SpustFormular(FormularView &v);
 
 } // namespace qmr

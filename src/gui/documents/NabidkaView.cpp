@@ -94,12 +94,11 @@ int SpustNabidku(Session &s, Messages &m, const Clock &hodiny, MailClient &mail,
 int SpustNabidku(Session &s, Messages &m, const Clock &hodiny, MailClient &mail, Dialogy &dialogy,
                  NabidkaAkce akce, QWidget *parent, const QtPictureStore *obrazky)
 {
-    const RodicFormulare rodic(parent);
     DoplnAkce(akce, s, m, hodiny, false);
     TNabidka d(s, m, hodiny, mail, dialogy, std::move(akce));
     NabidkaView v(d, parent);
     v.UkazMiniaturu(s, obrazky);
-    return SpustFormular(v, rodic);
+    return SpustFormular(v);
 }
 
 } // namespace qmr

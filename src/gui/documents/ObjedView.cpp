@@ -58,7 +58,6 @@ int SpustObjednavku(Session &s, Messages &m, const Clock &hodiny, MailClient &ma
 int SpustObjednavku(Session &s, Messages &m, const Clock &hodiny, MailClient &mail, Dialogy &dialogy,
                     ObjedAkce akce, QWidget *parent, const QtPictureStore *obrazky)
 {
-    const RodicFormulare rodic(parent);
     DoplnAkce(akce, s, m, hodiny, true);
     if (!akce.TestZapisu)
         akce.TestZapisu = [&s, &m, &hodiny] {
@@ -74,7 +73,7 @@ int SpustObjednavku(Session &s, Messages &m, const Clock &hodiny, MailClient &ma
     TObjed d(s, m, hodiny, mail, dialogy, std::move(akce));
     ObjedView v(d, parent);
     v.UkazMiniaturu(s, obrazky);
-    return SpustFormular(v, rodic);
+    return SpustFormular(v);
 }
 
 } // namespace qmr
