@@ -49,6 +49,12 @@ public:
             return k(a...);
         }
         bool Prazdny() const { return kroky_.empty(); }
+        // Forgets the steps left.
+        void Vycisti()
+        {
+            kroky_.clear();
+            vzdy_ = nullptr;
+        }
 
     private:
         FakeDialogy &d_;
@@ -95,6 +101,21 @@ public:
     std::vector<std::string> ukazane;
     // Played when the about box is shown (it has no result).
     std::function<void()> priOprogramu;
+
+    // Forgets every step left (and every Vzdy step), the dialogs shown and the about box's
+    // step; the default answer is IDCANCEL again.
+    void Vycisti()
+    {
+        typ.Vycisti(), vypln.Vycisti(), format.Vycisti(), varianta.Vycisti();
+        oram.Vycisti(), omrizka.Vycisti(), opaska.Vycisti(), odrazka.Vycisti();
+        for (Skript<> *k : {&barvy, &barvaRamu, &rozmer, &prekrSpec, &prekr2Spec, &prekryv, &vyztuz, &vitraz, &dekory,
+                            &mrizky, &doplnky, &doplSup, &poznamky, &objednavka, &nabidka, &heslo, &cenyDef,
+                            &predvolby, &odberatel, &seznamFirem, &dodavatel, &prepocet, &nastavTisk})
+            k->Vycisti();
+        vychozi = qmr::IDCANCEL;
+        ukazane.clear();
+        priOprogramu = nullptr;
+    }
 
     int Typ(qmr::TVTyp &x) override { return typ(x); }
     int Vypln(qmr::TVVypln &x) override { return vypln(x); }
