@@ -47,25 +47,8 @@ bool PriponaZakazky(const fs::path &p)
 // Czech letters) of a UTF-8 text; other characters unchanged.
 std::u32string Slozene(const std::string &t)
 {
-    std::u32string out;
-    out.reserve(t.size());
-    for (std::size_t i = 0; i < t.size();) {
-        const unsigned char c = static_cast<unsigned char>(t[i]);
-        char32_t cp = c;
-        int n = 1;
-        if (c >= 0xC0 && c < 0xE0 && i + 1 < t.size()) {
-            cp = ((c & 0x1Fu) << 6) | (static_cast<unsigned char>(t[i + 1]) & 0x3Fu);
-            n = 2;
-        } else if (c >= 0xE0 && c < 0xF0 && i + 2 < t.size()) {
-            cp = ((c & 0x0Fu) << 12) | ((static_cast<unsigned char>(t[i + 1]) & 0x3Fu) << 6) |
-                 (static_cast<unsigned char>(t[i + 2]) & 0x3Fu);
-            n = 3;
-        } else if (c >= 0xF0 && i + 3 < t.size()) {
-            cp = ((c & 0x07u) << 18) | ((static_cast<unsigned char>(t[i + 1]) & 0x3Fu) << 12) |
-                 ((static_cast<unsigned char>(t[i + 2]) & 0x3Fu) << 6) | (static_cast<unsigned char>(t[i + 3]) & 0x3Fu);
-            n = 4;
-        }
-        i += static_cast<std::size_t>(n);
+    std::u32string out = Znaky(t);
+    for (char32_t &cp : out) {
         if (cp >= U'A' && cp <= U'Z')
             cp += 32;
         else if (cp >= 0xC0 && cp <= 0xDE && cp != 0xD7)
@@ -74,7 +57,6 @@ std::u32string Slozene(const std::string &t)
             cp |= 1u;
         else if (((cp >= 0x139 && cp <= 0x148) || (cp >= 0x179 && cp <= 0x17E)) && (cp & 1u))
             cp += 1;
-        out += cp;
     }
     return out;
 }

@@ -233,6 +233,26 @@ std::string SubStr(const std::string &S, int Index, int Count)
     return S.substr(b[from], b[to] - b[from]);
 }
 
+std::u32string Znaky(const std::string &S)
+{
+    std::u32string out;
+    out.reserve(S.size());
+    for (std::size_t i = 0; i < S.size();) {
+        const std::size_t n = CharLen(S, i);
+        const auto c = static_cast<unsigned char>(S[i]);
+        if (n == 1) {
+            out.push_back(c < 0x80 ? char32_t(c) : char32_t(0xDC00 + c));
+        } else {
+            char32_t cp = c & (n == 2 ? 0x1F : n == 3 ? 0x0F : 0x07);
+            for (std::size_t k = 1; k < n; ++k)
+                cp = (cp << 6) | (static_cast<unsigned char>(S[i + k]) & 0x3F);
+            out.push_back(cp);
+        }
+        i += n;
+    }
+    return out;
+}
+
 int CharPos(const std::string &Sub, const std::string &S)
 {
     if (Sub.empty() || Sub.size() > S.size())

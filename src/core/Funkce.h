@@ -30,6 +30,9 @@ std::string TrimLeft(const std::string &S);
 std::string TrimRight(const std::string &S);
 // One character as UTF-8.
 std::string CharToUtf8(char32_t C);
+// The characters of S as code points; a byte that is no valid UTF-8 becomes U+DC00 + the
+// byte, so it keeps its identity and sorts after every letter.
+std::u32string Znaky(const std::string &S);
 
 // --- Strings -------------------------------------------------------------------------
 

@@ -1,19 +1,16 @@
 #include "core/Records.h"
 
+#include "core/Funkce.h"
+
+#include <algorithm>
+#include <climits>
+
 namespace qmr {
 
 std::string ShortString(std::string_view s, std::size_t capacity)
 {
-    std::size_t chars = 0;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        const auto b = static_cast<unsigned char>(s[i]);
-        if ((b & 0xC0) != 0x80) { // a lead byte starts the next character
-            if (chars == capacity)
-                return std::string(s.substr(0, i));
-            ++chars;
-        }
-    }
-    return std::string(s);
+    // Whole characters only: a text cut to the field's capacity never ends inside one.
+    return SubStr(std::string(s), 1, static_cast<int>(std::min<std::size_t>(capacity, INT_MAX)));
 }
 
 namespace {

@@ -28,13 +28,13 @@ TEST(Funkce, PaddingCutsAndPadsByCharactersNotBytes)
 {
     struct Case { std::string got, want; };
     const Case cases[] = {
-        {PadR("ab  ", 4, U'*'), "ab**"},          // trailing blanks go first
+        {PadR("ab  ", 4, U'*'), "ab**"},  // trailing blanks go first
         {PadR("ab\t", 2, U'*'), "ab"},
-        {PadR("abcdef", 3, U'*'), "abcdef"},      // longer: unchanged
+        {PadR("abcdef", 3, U'*'), "abcdef"},  // longer: unchanged
         {PadR("żółw", 6, U'.'), "żółw.."},
         {PadR("a", 3, U'ł'), "ałł"},
-        {PadL("  7", 3, U'0'), "007"},            // leading blanks go first
-        {PadL("7 ", 3, U'0'), "07 "},             // trailing ones stay
+        {PadL("  7", 3, U'0'), "007"},  // leading blanks go first
+        {PadL("7 ", 3, U'0'), "07 "},  // trailing ones stay
         {PadL("źdź", 5, U' '), "  źdź"},
         {PadL("12345", 3, U' '), "12345"},
         {Left("ab", 4), "ab  "},
@@ -43,7 +43,7 @@ TEST(Funkce, PaddingCutsAndPadsByCharactersNotBytes)
         {Left("abcdef", 2), "ab"},
         {Left("łódź", 2), "łó"},
         {Right("łódź", 2), "dź"},
-        {Left("ab   ", 4), "ab  "},               // longer: plain cut
+        {Left("ab   ", 4), "ab  "},  // longer: plain cut
         {Left("ab ", 4), "ab  "},
         {Left("abc", 0), ""},
         {Replicate(U'-', 3), "---"},
@@ -116,16 +116,16 @@ TEST(Funkce, Vrat2SplitsAtTheFirstWrapBreak)
         {"Witraż dekoracyjny szkło", 20, true, "Witraż dekoracyjny", "szkło"},
         // Counted in characters: in bytes the first line would end after "ąąąą".
         {"ąąąą ąą bb", 8, true, "ąąąą ąą", "bb"},
-        {"abc-defgh", 5, true, "abc", "defgh"},              // the hyphen is the break character
-        {"abcdefg hij", 5, true, "abcdefg", "hij"},          // no break within L: the first one after
+        {"abc-defgh", 5, true, "abc", "defgh"},  // the hyphen is the break character
+        {"abcdefg hij", 5, true, "abcdefg", "hij"},  // no break within L: the first one after
         {"ab\tcdefg", 4, true, "ab", "cdefg"},
         // The rest is wrapped again; break characters stay at the line ends.
         {"aa bb cc dd ee", 5, true, "aa", "bb \r\ncc \r\ndd \r\nee"},
         {"krótki", 20, false, "", "krótki"},
-        {"abcde", 5, false, "", "abcde"},                   // exactly L characters
-        {"abcdefghij", 5, false, "", "abcdefghij"},         // nothing to break at
-        {" abcdefg", 4, false, "", " abcdefg"},             // a leading blank is no break
-        {"abcdefg ", 4, false, "", "abcdefg "},             // nothing would follow the break
+        {"abcde", 5, false, "", "abcde"},  // exactly L characters
+        {"abcdefghij", 5, false, "", "abcdefghij"},  // nothing to break at
+        {" abcdefg", 4, false, "", " abcdefg"},  // a leading blank is no break
+        {"abcdefg ", 4, false, "", "abcdefg "},  // nothing would follow the break
     };
     for (const Case &c : cases) {
         std::string s1 = "old", s2 = "old";
@@ -153,14 +153,14 @@ TEST(Funkce, MyStrToIntRejectsTextThatIsNoIntegerWithThePlatformMessage)
     struct Case { const char *text, *message; };
     const Case cases[] = {
         {"abc", "'abc' is not a valid integer value"},
-        {" 1 2x", "'12x' is not a valid integer value"}, // the text after removing spaces
+        {" 1 2x", "'12x' is not a valid integer value"},  // the text after removing spaces
         {"2147483648", "'2147483648' is not a valid integer value"},
         {"-2147483649", "'-2147483649' is not a valid integer value"},
         {"99999999999999999999", "'99999999999999999999' is not a valid integer value"},
         {"1,5", "'1,5' is not a valid integer value"},
         {"1.5", "'1.5' is not a valid integer value"},
         {"-", "'-' is not a valid integer value"},
-        {"5\t", "'5\t' is not a valid integer value"},    // only spaces are removed
+        {"5\t", "'5\t' is not a valid integer value"},  // only spaces are removed
     };
     for (const Case &c : cases) {
         try {
@@ -206,15 +206,15 @@ TEST(Funkce, MyCurrStrGroupsThousandsWithDecimalComma)
         {C(1234567.891L), 0, "1 234 567,89"},
         {C(-1234.5L), 0, "-1 234,50"},
         {C(-999), 0, "-999,00"},
-        {Currency::FromRaw(50), 0, "0,01"},       // 0.005: halves away from zero
+        {Currency::FromRaw(50), 0, "0,01"},  // 0.005: halves away from zero
         {Currency::FromRaw(-50), 0, "-0,01"},
         {Currency::FromRaw(49), 0, "0,00"},
-        {Currency::FromRaw(-49), 0, "0,00"},      // no "-0,00"
+        {Currency::FromRaw(-49), 0, "0,00"},  // no "-0,00"
         {Currency::FromRaw(23450), 0, "2,35"},
         {Currency::FromRaw(9999950), 0, "1 000,00"},
         {C(12.5L), 8, "   12,50"},
         {C(-12.5L), 8, "  -12,50"},
-        {C(1234567.89L), 8, "1 234 567,89"},      // longer than the field: unchanged
+        {C(1234567.89L), 8, "1 234 567,89"},  // longer than the field: unchanged
         {C(12345678901LL), 0, "12 345 678 901,00"},
         {Currency::FromRaw(std::numeric_limits<std::int64_t>::max()), 0, "922 337 203 685 477,58"},
         {Currency::FromRaw(std::numeric_limits<std::int64_t>::min()), 0, "-922 337 203 685 477,58"},
@@ -238,7 +238,7 @@ TEST(Funkce, ZaokrCurrRoundsToMultiplesOfWholeUnitsHalvesAwayFromZero)
         {Currency::FromRaw(-124999), 1, C(-12)},
         {C(12344.99L), 10, C(12340)},
         {C(0), 10, C(0)},
-        {C(7.25L), 0, C(7.25L)},                 // no multiple of 0: unchanged
+        {C(7.25L), 0, C(7.25L)},  // no multiple of 0: unchanged
         {C(999999999), 100, C(1000000000)},
     };
     for (const Case &c : cases)
@@ -264,14 +264,14 @@ TEST(Funkce, ZaokrDMRoundsToDecimalPlacesHalvesAwayFromZero)
         {C(2.345L), 2, C(2.35L)},
         {C(-2.345L), 2, C(-2.35L)},
         {C(2.3449L), 2, C(2.34L)},
-        {C(1.005L), 2, C(1.01L)},                 // 1.005 is below the half in binary floating point
-        {C(2.35L), 0, C(2.4L)},                   // 0 and 1 both mean one decimal
+        {C(1.005L), 2, C(1.01L)},  // 1.005 is below the half in binary floating point
+        {C(2.35L), 0, C(2.4L)},  // 0 and 1 both mean one decimal
         {C(2.35L), 1, C(2.4L)},
         {C(2.34L), -3, C(2.3L)},
         {C(-2.25L), 1, C(-2.3L)},
         {C(1.2345L), 3, C(1.235L)},
         {C(1.2345L), 4, C(1.2345L)},
-        {C(1.2345L), 9, C(1.2345L)},              // above 5 counts as 5
+        {C(1.2345L), 9, C(1.2345L)},  // above 5 counts as 5
         {C(1234567.125L), 2, C(1234567.13L)},
         {C(100), 2, C(100)},
     };
@@ -409,4 +409,26 @@ TEST(Funkce, BinaryFileIsEncodedByteForByteAndAMissingFileRaises)
     } catch (const EFileError &e) {
         EXPECT_NE(std::string(e.what()).find(missing), std::string::npos) << e.what();
     }
+}
+
+// The one UTF-8 decoder behind sorting and the job list's filter: a byte that is no valid
+// UTF-8 stands for itself and never swallows the character after it.
+TEST(Znaky, ValidAndBrokenUtf8)
+{
+    struct Pripad {
+        const char *text;
+        std::u32string znaky;
+    };
+    const Pripad pripady[] = {
+        {"", U""},
+        {"Ab1", U"Ab1"},
+        {"\xC5\xBC\xC3\xB3\xC5\x82w", U"\u017C\u00F3\u0142w"},  // żółw
+        {"\xE2\x82\xAC\xF0\x9F\x98\x80", U"\u20AC\U0001F600"},  // three and four bytes
+        {"\xC5(", {0xDCC5, U'('}},  // lead byte without its tail
+        {"\xE2\x82", {0xDCE2, 0xDC82}},  // cut short at the end
+        {"\xC0\x80x", {0xDCC0, 0xDC80, U'x'}},  // overlong form
+        {"a\x80" "b", {U'a', 0xDC80, U'b'}},  // stray continuation byte
+    };
+    for (const Pripad &p : pripady)
+        EXPECT_EQ(qmr::Znaky(p.text), p.znaky) << p.text;
 }

@@ -1,5 +1,7 @@
 #include "dialogs/common/Razeni.h"
 
+#include "core/Funkce.h"
+
 #include <algorithm>
 #include <iterator>
 #include <numeric>
@@ -7,36 +9,6 @@
 namespace qmr {
 
 namespace {
-
-// The code points of a UTF-8 text; a byte that starts no valid sequence becomes U+DC00 +
-// the byte, after every letter.
-std::vector<char32_t> kody(const std::string &t)
-{
-    std::vector<char32_t> out;
-    const auto *p = reinterpret_cast<const unsigned char *>(t.data());
-    const std::size_t n = t.size();
-    std::size_t i = 0;
-    while (i < n) {
-        const unsigned char c = p[i];
-        int delka = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
-        char32_t cp = delka == 1 ? c : delka == 2 ? (c & 0x1F) : delka == 3 ? (c & 0x0F) : (c & 0x07);
-        bool platny = delka > 0 && i + delka <= n;
-        for (int k = 1; platny && k < delka; ++k) {
-            if ((p[i + k] & 0xC0) != 0x80)
-                platny = false;
-            else
-                cp = (cp << 6) | (p[i + k] & 0x3F);
-        }
-        if (!platny) {
-            out.push_back(0xDC00 + c);
-            ++i;
-        } else {
-            out.push_back(cp);
-            i += delka;
-        }
-    }
-    return out;
-}
 
 // Weights of one character: primary (letter), secondary (accent), tertiary (case).
 struct Vaha {
@@ -106,8 +78,8 @@ Vaha vaha(char32_t c)
 
 int PorovnejNazvy(const std::string &a, const std::string &b)
 {
-    const std::vector<char32_t> ka = kody(a);
-    const std::vector<char32_t> kb = kody(b);
+    const std::u32string ka = Znaky(a);
+    const std::u32string kb = Znaky(b);
     std::vector<Vaha> va, vb;
     for (char32_t c : ka)
         va.push_back(vaha(c));
