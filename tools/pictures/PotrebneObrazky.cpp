@@ -72,7 +72,7 @@ public:
     int Hlaska(const std::string &, const std::string &, unsigned) override { return IDOK; }
 };
 
-class Pruvodce : public Dialogy {
+class Pruvodce : public ZadneDialogy {
 public:
     explicit Pruvodce(const std::string &apCesta)
     {
@@ -225,31 +225,8 @@ public:
     int OPaska(TVOPaska &d) override { return typ(d, "TVOPaska", vypln_->Vyber().MuzeOPasku, 1); }
     int ODrazka(TVODrazka &d) override { return typ(d, "TVODrazka", vypln_->Vyber().MuzeODrazku, 2); }
 
-    // The main window's option dialogs are driven in kresli(); the rest show no pictures.
-    int Barvy() override { return IDCANCEL; }
-    int BarvaRamu() override { return IDCANCEL; }
-    int Rozmer() override { return IDCANCEL; }
-    int PrekrSpec() override { return IDCANCEL; }
-    int Prekr2Spec() override { return IDCANCEL; }
-    int Prekryv() override { return IDCANCEL; }
-    int Vyztuz() override { return IDCANCEL; }
-    int Vitraz() override { return IDCANCEL; }
-    int Dekory() override { return IDCANCEL; }
-    int Mrizky() override { return IDCANCEL; }
-    int Doplnky() override { return IDCANCEL; }
-    int DoplSup() override { return IDCANCEL; }
-    int Poznamky() override { return IDCANCEL; }
-    int Objednavka() override { return IDCANCEL; }
-    int Nabidka() override { return IDCANCEL; }
-    int Heslo() override { return IDCANCEL; }
-    int CenyDef() override { return IDCANCEL; }
-    int Predvolby() override { return IDCANCEL; }
-    int Odberatel() override { return IDCANCEL; }
-    int SeznamFirem() override { return IDCANCEL; }
-    int Dodavatel() override { return IDCANCEL; }
-    int Prepocet() override { return IDCANCEL; }
-    int NastavTisk() override { return IDCANCEL; }
-    void Oprogramu() override {}
+    // The main window's option dialogs are driven in kresli(); the rest show no pictures
+    // and answer Cancel (ZadneDialogy).
 
 private:
     Session s_;

@@ -74,8 +74,8 @@ public:
     virtual void Oprogramu() = 0;  // about box, modeless: one at a time
 };
 
-// Dialogs that show nothing and close with IDCANCEL: a form's logic run without a screen
-// (the command line's printouts) reaches no dialog.
+// Dialogs that show nothing and close with IDCANCEL: for a run without a screen (the
+// command line's printouts), and the base of one that answers only some dialogs.
 class ZadneDialogy : public Dialogy {
 public:
     int Typ(TVTyp &) override { return IDCANCEL; }
