@@ -52,7 +52,7 @@ TEST_F(RizeniRozmerTest, EachCancelPointKeepsWhatWasConfirmedBeforeIt)
     struct Pripad {
         const char *popis;
         int strany;
-        std::vector<int> odpovedi; // the spec dialog's passes, then the fastening: IDOK or IDCANCEL
+        std::vector<int> odpovedi; // the overlay dimension dialog's passes, then the fastening: IDOK or IDCANCEL
         Ukazane ukazane;
         std::vector<std::string> pruchody; // the two-sided dialog's passes
         Konec konec;
@@ -83,19 +83,19 @@ TEST_F(RizeniRozmerTest, EachCancelPointKeepsWhatWasConfirmedBeforeIt)
         const Session pred = s;
         const Snimek snimek = Snimej(s);
 
-        FakeDialogy::Skript<> &spec = p.strany == 1 ? dialogy.prekrSpec : dialogy.prekr2Spec;
+        FakeDialogy::Skript<> &rozmery = p.strany == 1 ? dialogy.prekrSpec : dialogy.prekr2Spec;
         for (std::size_t i = 0; i < p.odpovedi.size(); ++i) {
             const bool fastening = i + 1 == p.odpovedi.size() && p.ukazane.back() == "Prekryv";
             if (fastening)
                 dialogy.prekryv << (p.odpovedi[i] == IDOK ? Prekryv() : Krok([] { return int(IDCANCEL); }));
             else if (p.odpovedi[i] == IDOK)
-                spec << (p.strany == 1 ? PrekrSpec() : Prekr2Spec());
+                rozmery << (p.strany == 1 ? PrekrSpec() : Prekr2Spec());
             else
-                spec << (p.strany == 1 ? Krok([] { return int(IDCANCEL); })
-                                       : Krok([this] {
-                                             prekr2Pruchody.push_back(s.SStrana == 2 ? "vyska" : "sirka");
-                                             return int(IDCANCEL);
-                                         }));
+                rozmery << (p.strany == 1 ? Krok([] { return int(IDCANCEL); })
+                                          : Krok([this] {
+                                                prekr2Pruchody.push_back(s.SStrana == 2 ? "vyska" : "sirka");
+                                                return int(IDCANCEL);
+                                            }));
         }
         rizeni->Rozmer();
 
