@@ -418,6 +418,23 @@ PotrebnyObrazek ObrazekZaskleni(const TDVypln &v, int f, int z)
 void PolozkyKatalogu(Session &s, const Zaskleni &zaskleni,
                      const std::function<void(PotrebnyObrazek)> &pridej)
 {
+    // One item's picture FOLDER/name.jpg, asked by the dialog kdo; a name that is no safe
+    // file name is left out.
+    const auto polozka = [&pridej](Druh druh, const std::string &slozka, const std::string &jmeno,
+                                   const char *kdo, std::string popis, std::string kod,
+                                   const std::string &sekce, int typ) {
+        if (!BezpecnyNazev(jmeno))
+            return;
+        PotrebnyObrazek o;
+        o.druh = druh;
+        o.cesta = slozka + "/" + jmeno + ".jpg";
+        o.kdo = kdo;
+        o.popis = std::move(popis);
+        o.Kod = std::move(kod);
+        o.Nazev = sekce;
+        o.Typ = typ;
+        pridej(std::move(o));
+    };
     {
         const TSifraSoubor &f = Katalog(s, kBarvy);
         for (const std::string &sekce : f.ReadSections()) {
@@ -449,18 +466,8 @@ void PolozkyKatalogu(Session &s, const Zaskleni &zaskleni,
         for (const std::string &sekce : f.ReadSections()) {
             TDdekor d;
             NactiDekor(f, sekce, d);
-            const auto dekor = [&](const std::string &jmeno, const std::string &popis) {
-                if (!BezpecnyNazev(jmeno))
-                    return;
-                PotrebnyObrazek o;
-                o.druh = Druh::Dekor;
-                o.cesta = "DEKORY/" + jmeno + ".jpg";
-                o.kdo = "TVDekory";
-                o.popis = popis;
-                o.Kod = d.Kod;
-                o.Nazev = sekce;
-                o.Typ = d.TypSkla;
-                pridej(std::move(o));
+            const auto dekor = [&](const std::string &jmeno, std::string popis) {
+                polozka(Druh::Dekor, "DEKORY", jmeno, "TVDekory", std::move(popis), d.Kod, sekce, d.TypSkla);
             };
             dekor(d.Kod, "szkło " + sekce);
             if (d.TypSkla != 4 || d.Kod == "cx444")
@@ -477,17 +484,8 @@ void PolozkyKatalogu(Session &s, const Zaskleni &zaskleni,
         for (const std::string &sekce : f.ReadSections()) {
             TDDoplnek d;
             NactiDoplnek(f, sekce, d);
-            if (!BezpecnyNazev(d.Kod))
-                continue;
-            PotrebnyObrazek o;
-            o.druh = Druh::Doplnek;
-            o.cesta = "DOPLNKY/" + d.Kod + ".jpg";
-            o.kdo = "TVDoplnky";
-            o.popis = "akcesorium " + sekce;
-            o.Kod = d.Kod;
-            o.Nazev = sekce;
-            o.Typ = d.MadloVert ? 1 : 0;
-            pridej(std::move(o));
+            polozka(Druh::Doplnek, "DOPLNKY", d.Kod, "TVDoplnky", "akcesorium " + sekce, d.Kod, sekce,
+                    d.MadloVert ? 1 : 0);
         }
     }
     {
@@ -495,20 +493,7 @@ void PolozkyKatalogu(Session &s, const Zaskleni &zaskleni,
         for (const std::string &sekce : f.ReadSections()) {
             const std::string kod = f.ReadString(sekce, "Kod", sekce);
             const int pis = f.ReadInteger(sekce, "VitrPis", 0);
-            const auto vitraz = [&](const std::string &jmeno, const std::string &popis) {
-                if (!BezpecnyNazev(jmeno))
-                    return;
-                PotrebnyObrazek o;
-                o.druh = Druh::Vitraz;
-                o.cesta = "VITRAZE/" + jmeno + ".jpg";
-                o.kdo = "TVVitraz";
-                o.popis = popis;
-                o.Kod = kod;
-                o.Nazev = sekce;
-                o.Typ = pis;
-                pridej(std::move(o));
-            };
-            vitraz(kod, "witraż " + sekce);
+            polozka(Druh::Vitraz, "VITRAZE", kod, "TVVitraz", "witraż " + sekce, kod, sekce, pis);
         }
     }
 }
