@@ -10,6 +10,7 @@
 #include "support/FakeFileDialogs.h"
 #include "support/FakeMessages.h"
 #include "support/FakePictureStore.h"
+#include "support/RizeniFixture.h"
 #include "support/TestPaths.h"
 
 #include <gtest/gtest.h>
@@ -21,35 +22,6 @@
 using namespace qmr;
 
 namespace {
-
-// Records what the controller hands it; the notice is left to the test.
-class Pohled : public PohledVolby {
-public:
-    VolbaVstup Vstup() const override
-    {
-        VolbaVstup v;
-        v.Rozmery.Panel1 = {655, 454};
-        v.Rozmery.Panel2 = {80, 454};
-        v.Rozmery.Panel3 = {420, 140};
-        v.Rozmery.ObjButton = {110, 28};
-        v.Rozmery.NabButton = {110, 28};
-        v.Rozmery.Vypinac = {60, 30};
-        v.Rozmery.VypinacLeft = 10;
-        v.OknoWidth = 998;
-        return v;
-    }
-    void Pouzij(const VolbaStav &novy, const VolbaStav &) override
-    {
-        ++pouzito;
-        titulek = novy.Titulek;
-    }
-    void Vykresli() override { ++vykresleno; }
-    void PoObnove() override { ++obnov; }
-    void PoUlozeni() override { ++ulozeni; }
-
-    int pouzito = 0, vykresleno = 0, obnov = 0, ulozeni = 0;
-    std::string titulek;
-};
 
 struct RizeniVolbyTest : ::testing::Test {
     void SetUp() override
@@ -78,7 +50,7 @@ struct RizeniVolbyTest : ::testing::Test {
     qmrtest::FakePictureStore obrazky;
     qmrtest::FakeClock hodiny{2024, 3, 5};
     qmrtest::FakeDialogy dialogy;
-    Pohled pohled;
+    qmrtest::PohledBezOkna pohled;
     std::optional<RizeniVolby> r;
 };
 
@@ -86,13 +58,13 @@ TEST_F(RizeniVolbyTest, TheNoticeOfAnOpenedJobIsTakenOnceAfterItsRefresh)
 {
     RizeniVolby &w = Rizeni();
     w.Obnov();
-    EXPECT_EQ(pohled.obnov, 1) << "every refresh ends with the view's hook";
+    EXPECT_EQ(pohled.poObnove, 1) << "every refresh ends with the view's hook";
     EXPECT_FALSE(w.VezmiOznameni()) << "no job opened yet";
 
     const std::string demo = dir.file("DATA/demo.qms");
     w.OtevriSoubor(demo);
-    EXPECT_GE(pohled.obnov, 2);
-    EXPECT_GE(pohled.vykresleno, 1);
+    EXPECT_GE(pohled.poObnove, 2);
+    EXPECT_GE(pohled.vykresleni, 1);
     const std::optional<OznameniZmeny> o = w.VezmiOznameni();
     ASSERT_TRUE(o);
     EXPECT_EQ(o->Cesta, demo);
@@ -114,7 +86,7 @@ TEST_F(RizeniVolbyTest, TheMouseTestModeShowsThePressInTheCaption)
     // A point outside the drawing: the window's own coordinates.
     EXPECT_TRUE(w.Stisk(3, 4));
     EXPECT_EQ(w.Stav().Titulek, TestTitulek(3, 4));
-    EXPECT_EQ(pohled.titulek, TestTitulek(3, 4)) << "the view shows the caption";
+    EXPECT_EQ(pohled.posledni.Titulek, TestTitulek(3, 4)) << "the view shows the caption";
     EXPECT_FALSE(w.Stisk(3, 4)) << "the same press changes nothing";
 
     w.Test();
@@ -131,7 +103,7 @@ TEST_F(RizeniVolbyTest, ClosingAsksAboutUnsavedWork)
     EXPECT_FALSE(w.MuzeZavrit()) << "Cancel keeps the window open";
     zpravy.Answer(IDNO);
     EXPECT_TRUE(w.MuzeZavrit()) << "No closes without saving";
-    EXPECT_EQ(pohled.ulozeni, 0);
+    EXPECT_EQ(pohled.poUlozeni, 0);
     EXPECT_TRUE(s.VolbaNeniNil);
     EXPECT_EQ(w.Zavri(), KodUkonceni(w.Stav(), s));
     EXPECT_FALSE(s.VolbaNeniNil);

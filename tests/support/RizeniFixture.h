@@ -69,10 +69,12 @@ public:
         posledni = novy;
     }
     void Vykresli() override { ++vykresleni; }
+    void PoObnove() override { ++poObnove; }
     void PoUlozeni() override { ++poUlozeni; }
 
     int pouziti = 0;
     int vykresleni = 0;
+    int poObnove = 0;
     int poUlozeni = 0;
     qmr::VolbaStav posledni;
 };
