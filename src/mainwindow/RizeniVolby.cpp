@@ -222,11 +222,7 @@ void RizeniVolby::Doplnky()
 {
     Prikaz([this] {
         Prekresli();
-        PredDoplnky(s_);
-        const bool potvrzen = dialogy_.Doplnky() != IDCANCEL;
-        if (potvrzen && DoplnkyPotrebujiUmisteni(s_))
-            dialogy_.DoplSup();
-        PoDoplncich(s_, potvrzen);
+        DoplnkyAUmisteni(s_, dialogy_);
         Prekresli();
         if (s_.PrepisMadlo)
             Prekresli();

@@ -21,8 +21,10 @@ int vyberVyplne(Session &s, Dialogy &dialogy, PictureStore &obrazky)
     return vysledek;
 }
 
-// The accessories dialog of an accessories-only job, as the accessories command shows it.
-int doplnky(Session &s, Dialogy &dialogy)
+
+} // namespace
+
+int DoplnkyAUmisteni(Session &s, Dialogy &dialogy)
 {
     PredDoplnky(s);
     const int r = dialogy.Doplnky();
@@ -32,8 +34,6 @@ int doplnky(Session &s, Dialogy &dialogy)
     PoDoplncich(s, potvrzen);
     return r;
 }
-
-} // namespace
 
 VysledekStartu StartButtonClick(Session &s, Dialogy &dialogy, OknoStartu &okno, PictureStore &obrazky,
                                 VolbaStav &st)
@@ -48,7 +48,7 @@ VysledekStartu StartButtonClick(Session &s, Dialogy &dialogy, OknoStartu &okno, 
     {
         TVTyp typ(s);
         typ.NastavPokracovani([&](TVTyp::Dalsi dalsi) {
-            return dalsi == TVTyp::Dalsi::Vypln ? vyberVyplne(s, dialogy, obrazky) : doplnky(s, dialogy);
+            return dalsi == TVTyp::Dalsi::Vypln ? vyberVyplne(s, dialogy, obrazky) : DoplnkyAUmisteni(s, dialogy);
         });
         vysledek = dialogy.Typ(typ);
         typ.Zavri(vysledek);

@@ -41,6 +41,11 @@ public:
     virtual void Prekresli() = 0;
 };
 
+// The accessories dialog with what surrounds it (the accessories command and an
+// accessories-only Start): PredDoplnky, the dialog, the placement dialog when a confirmed
+// choice needs it, PoDoplncich. Returns the accessories dialog's modal result.
+int DoplnkyAUmisteni(Session &s, Dialogy &dialogy);
+
 // Runs the start flow. st is the main window's state, updated by the
 // window's reset and the price panel; the caller applies its changes to the controls.
 // Errors of a platform operation (a drawing that cannot be decoded, a VAT rate that is no

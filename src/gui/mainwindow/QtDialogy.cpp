@@ -57,11 +57,11 @@ int JenOK(int vysledek) { return vysledek == IDOK ? IDOK : IDCANCEL; }
 QtDialogy::QtDialogy(Session &s, Messages &m, Tiskarna &tisk, const PictureStore &obrazky,
                      const QtPictureStore *kresby, const Clock &hodiny, QWidget *okno)
     : s_(s), m_(m), tisk_(tisk), obrazky_(obrazky), kresby_(kresby), hodiny_(hodiny), okno_(okno),
-      posta_(new XdgMailClient)
+      posta_(std::make_unique<XdgMailClient>())
 {
 }
 
-QtDialogy::~QtDialogy() { delete posta_; }
+QtDialogy::~QtDialogy() = default;
 
 // ---- The start flow -------------------------------------------------------------------
 

@@ -5,6 +5,8 @@
 
 #include <QPointer>
 
+#include <memory>
+
 class QWidget;
 
 namespace qmr {
@@ -80,7 +82,7 @@ private:
     const QtPictureStore *kresby_;
     const Clock &hodiny_;
     QWidget *okno_;
-    XdgMailClient *posta_;
+    std::unique_ptr<XdgMailClient> posta_;
     // One about box at a time; a second click brings the open one forward.
     QPointer<AboutView> about_;
 };
