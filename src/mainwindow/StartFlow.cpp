@@ -44,16 +44,21 @@ VysledekStartu StartButtonClick(Session &s, Dialogy &dialogy, OknoStartu &okno, 
         return VysledekStartu::Zastaveno;
     }
 
+    // A Start cancelled anywhere (also by clearing the accessories of an accessories-only
+    // start) leaves the job as it was, its unsaved-work flag included.
+    const Session predStartem = s;
     int vysledek = IDCANCEL;
     {
         TVTyp typ(s);
         typ.NastavPokracovani([&](TVTyp::Dalsi dalsi) {
+            StartBezPredchozihoPanelu(s, st);
             return dalsi == TVTyp::Dalsi::Vypln ? vyberVyplne(s, dialogy, obrazky) : DoplnkyAUmisteni(s, dialogy);
         });
         vysledek = dialogy.Typ(typ);
         typ.Zavri(vysledek);
     }
     if (vysledek != IDOK) {
+        s = predStartem;
         okno.Prekresli();
         return VysledekStartu::Zruseno;
     }

@@ -7,7 +7,8 @@
 //
 //  1. repaint; TestZapisu (2 stops); the type dialog, whose button opens the infill
 //     selection or the accessories dialog; only a result of 1 continues. Any other
-//     result puts back what the type dialog changed (TVTyp::Zavri).
+//     result puts the session back as it was before the type dialog. The type dialog's
+//     button first clears the previous panel (StartBezPredchozihoPanelu).
 //     The accessories dialog is shown as the accessories command shows it (PredDoplnky,
 //     the placement dialog when DoplnkyPotrebujiUmisteni, PoDoplncich).
 //  2. accessories only (TypZakazky 2): the window's reset (VolbaZrusVse), then step 5.

@@ -30,6 +30,28 @@ TODoplnek novyDoplnek()
     return d;
 }
 
+// The panel's records as the window creates them: no infill, colours, glass, muntin or
+// accessory, no notes, no reinforcement.
+void novePolozky(Session &s)
+{
+    s.SVypln = TOVypln{};
+    s.SVypln.DVypln.Polozka = -1;
+    for (TOBarva *b : {&s.SBarva1, &s.SBarva2, &s.SBarva12})
+        *b = TOBarva{};
+    for (TROBarva *b : {&s.RBarva1, &s.RBarva2, &s.PBarva1, &s.PBarva2})
+        *b = TROBarva{};
+    s.SVitraz = TOVitraz{};
+    for (TDekor *d : {&s.SDekor1, &s.SDekor2, &s.SDekorP, &s.SDekor4})
+        *d = TDekor{};
+    s.SMrizka = TOMrizka{};
+    for (TODoplnek *d : SlotyDoplnku(s))
+        *d = novyDoplnek();
+    s.SPoznamky.clear();
+    s.PrepisMadlo = false;
+    s.FixRozmer = false;
+    s.SVyztuz = -1;
+}
+
 void skryjTvary(VolbaStav &st)
 {
     st.Rantl.Viditelny = false;
@@ -69,22 +91,7 @@ VolbaStav VolbaVytvor(Session &s, const Clock &hodiny)
     s.ObjMozna = false;
     s.TypZakazky = 0;
 
-    s.SVypln = TOVypln{};
-    s.SVypln.DVypln.Polozka = -1;
-    for (TOBarva *b : {&s.SBarva1, &s.SBarva2, &s.SBarva12})
-        *b = TOBarva{};
-    for (TROBarva *b : {&s.RBarva1, &s.RBarva2, &s.PBarva1, &s.PBarva2})
-        *b = TROBarva{};
-    s.SVitraz = TOVitraz{};
-    for (TDekor *d : {&s.SDekor1, &s.SDekor2, &s.SDekorP, &s.SDekor4})
-        *d = TDekor{};
-    s.SMrizka = TOMrizka{};
-    for (TODoplnek *d : SlotyDoplnku(s))
-        *d = novyDoplnek();
-    s.SPoznamky.clear();
-    s.PrepisMadlo = false;
-    s.FixRozmer = false;
-    s.SVyztuz = -1;
+    novePolozky(s);
 
     VolbaStav st = PocatecniStav(s);
     // A settings file that cannot be read is reported (the first failure) and the window
@@ -237,7 +244,9 @@ std::string TitulekPoUlozeni(const Session &s) { return std::string(kTitulOkna) 
 
 void PoDefiniciCen(Session &s, VolbaStav &st, bool potvrzeno)
 {
-    if (potvrzeno)
+    // New settings change the price of a configured job only; an empty window stays
+    // unchanged (nothing to save).
+    if (potvrzeno && PanelNastaven(s))
         s.apEdited = true;
     OcenOkno(s, st);
 }
@@ -272,6 +281,14 @@ void StartNovaVypln(Session &s, PictureStore &obrazky, VolbaStav &st)
     s.SPoznamky.clear();
     s.apCislo.clear();
     s.apPocet = 0;
+}
+
+void StartBezPredchozihoPanelu(Session &s, VolbaStav &st)
+{
+    novePolozky(s);
+    VolbaZrusVse(s, st);
+    s.DoplnkyVybrany = false;
+    s.SMadlo = false;
 }
 
 bool StartRozhodniFormat(Session &s)

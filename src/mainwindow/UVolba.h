@@ -84,8 +84,8 @@ void NovaZakazka(Session &s, VolbaStav &st);
 // Caption after a save that answered 6: kTitulOkna + apSoubor.
 std::string TitulekPoUlozeni(const Session &s);
 
-// DefinicecenClick after the price settings dialog: confirmed sets apEdited; always the
-// price panel (OcenOkno). The caller repaints.
+// DefinicecenClick after the price settings dialog: confirmed sets apEdited when a panel
+// is configured (PanelNastaven); always the price panel (OcenOkno). The caller repaints.
 void PoDefiniciCen(Session &s, VolbaStav &st, bool potvrzeno);
 
 // TestClick: toggles TestMysi (the menu item's check mark shows it).
@@ -101,6 +101,12 @@ std::string TestTitulek(int x, int y);
 // 5. StartPotrebujeVariantu: the execution-variant dialog.
 // 6. StartDokonci.
 // 7. repaint (also when the flow stopped in step 1).
+
+// Before the dialog the type dialog's button opens: nothing of the panel shown before
+// stays (records, accessory slots, options, choice flags), as in a program just
+// started; the job type and family flags set by the type dialog are kept. A Start that
+// is then cancelled puts the whole session back (StartButtonClick).
+void StartBezPredchozihoPanelu(Session &s, VolbaStav &st);
 
 // Step 3: loads the picture SImage into Target::Picture and sets VidimPomRys (a picture
 // that cannot be loaded is ignored); NastavMaxima(false); SSirka/SVyska := the limits;

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 namespace qmr {
 
@@ -510,6 +511,38 @@ void poznamky(const Session &s, VolbaStav &st)
     st.BrakWKatalogu.Viditelny = !st.BrakWKatalogu.Text.empty();
 }
 
+// What a started job still lacks for an order, in the order of the commands; empty when
+// nothing does (or no job was started).
+std::string chybiKObjednavce(const Session &s)
+{
+    std::vector<std::string_view> chybi;
+    if (s.TypZakazky == 2) {
+        if (!s.DoplnkyVybrany)
+            chybi.push_back(kChybiDoplnky);
+    } else if (s.TypZakazky == 1) {
+        if (!s.VyplnVybrana)
+            chybi.push_back(kChybiVypln);
+        if (!s.BarvyVybrany)
+            chybi.push_back(kChybiBarvy);
+        if (s.SPrekryvna && !s.PrekryvVybran)
+            chybi.push_back(kPrekryvyOtaznik);
+        else if (s.SPrekryvna && !s.Prekryv2Vybran)
+            chybi.push_back(kChybiPrekryv2);
+        else if (!s.RozmerVybran && !s.FixRozmer)
+            chybi.push_back(kChybiRozmer);
+        if (s.ProjitVyztuze && !s.ProselVyztuze)
+            chybi.push_back(kVyztuzOtaznik);
+        if (!s.DekoryVybrany && s.SZaskleni != 0)
+            chybi.push_back(kChybiSkla);
+    }
+    if (chybi.empty())
+        return {};
+    std::string t = S(kDoObjednavky);
+    for (std::size_t i = 0; i < chybi.size(); ++i)
+        t += (i ? "  " : "") + S(chybi[i]);
+    return t;
+}
+
 // Notes, order, quote and save commands; ObjMozna follows the order command.
 void objednavka(Session &s, VolbaStav &st, Zakazka z)
 {
@@ -520,8 +553,11 @@ void objednavka(Session &s, VolbaStav &st, Zakazka z)
     st.ObjButtonPovolen = (s.TypZakazky == 2 && s.DoplnkyVybrany) || objVyplne;
     st.NabButtonPovolen = st.ObjButtonPovolen;
     s.ObjMozna = st.ObjButtonPovolen;
+    st.DoObjednavky.Text = st.ObjButtonPovolen ? std::string() : chybiKObjednavce(s);
+    st.DoObjednavky.Viditelny = !st.DoObjednavky.Text.empty();
     st.Ulozit = s.apEdited;
-    st.Jako = s.apEdited;
+    // An unchanged job can still be saved under another name (a copy for another customer).
+    st.Jako = s.apEdited || PanelNastaven(s);
     st.StartButton = true;
     st.Predvolby = false;
 }
@@ -551,6 +587,11 @@ void ulozGeometrii(Session &s, const VolbaStav &st, const VolbaVstup &in)
 }
 
 } // namespace
+
+bool PanelNastaven(const Session &s)
+{
+    return (s.TypZakazky == 1 && s.VyplnVybrana) || (s.TypZakazky == 2 && s.DoplnkyVybrany);
+}
 
 VolbaStav PocatecniStav(const Session &s)
 {

@@ -81,8 +81,8 @@ struct VolbaStav {
     bool CommentButton = false;
     bool ObjButtonPovolen = false; // ObjButton
     bool NabButtonPovolen = false; // NabButton
-    bool Ulozit = false;           // menu items Ulozit and Jako
-    bool Jako = false;
+    bool Ulozit = false;           // menu item Ulozit: the job was edited
+    bool Jako = false;             // menu item Jako: edited, or a panel is configured
     bool Predvolby = false;        // always disabled
 
     // ---- Summary labels of Panel1 ---------------------------------------------------------
@@ -121,6 +121,10 @@ struct VolbaStav {
     // Items of the panel the catalogue does not have (priced 0): "Brak w katalogu: ...",
     // red, shown as long as such items stay in the panel.
     Popis BrakWKatalogu{"", BarvaTextu::Cervena, false};
+    // Why the order and quote commands are disabled: "Do zamówienia: " and what is still
+    // missing ("Kolory?", "Szkła?", ...), red, shown exactly while they are disabled in a
+    // started job (the empty window has nothing to order and says nothing).
+    Popis DoObjednavky{"", BarvaTextu::Cervena, false};
 
     // ---- Price column (Panel2), right-aligned amounts -------------------------------------
     Popis CenaVyplne;
@@ -196,6 +200,10 @@ struct VolbaVstup {
     // What the window shows now (the last state applied); nullptr = PocatecniStav(s).
     const VolbaStav *Predchozi = nullptr;
 };
+
+// A panel is configured: an infill chosen in an infill job, or accessories chosen in an
+// accessories-only job. Only such a job has anything to save, copy or reprice.
+bool PanelNastaven(const Session &s);
 
 // The refresh (FormActivate): layout; dimensions and overlay lines; outlines (Grafuj);
 // for an infill job with an infill chosen the description (Nazvi), pricing and price

@@ -95,6 +95,15 @@ inline constexpr std::string_view kRysunekWymagany = "- rysunek wymagany!";
 inline constexpr std::string_view kNettoDoplnek = "(netto)";
 inline constexpr std::string_view kVyztuzOtaznik = "Wzmocnienie ?";
 inline constexpr std::string_view kMadloNaVykres = "prmdl"; // accessory code: handle by drawing
+// The red line under the order and quote buttons while they are disabled: this prefix,
+// then what is still missing, in the order of the commands, separated by two blanks.
+inline constexpr std::string_view kDoObjednavky = "Do zamówienia: ";
+inline constexpr std::string_view kChybiVypln = "Wypełnienie?";
+inline constexpr std::string_view kChybiBarvy = "Kolory?";
+inline constexpr std::string_view kChybiRozmer = "Wymiary?";
+inline constexpr std::string_view kChybiPrekryv2 = "Przekrywy: strona wewnętrzna?";
+inline constexpr std::string_view kChybiSkla = "Szkła?";
+inline constexpr std::string_view kChybiDoplnky = "Akcesoria?";
 
 // ---- Price panel ----------------------------------------------------------------------
 inline constexpr std::string_view kKupnoOgolem = "Kupno ogółem";

@@ -536,6 +536,12 @@ TEST(Okno, CentringTestModeAndCaptions)
     s.apFirma = "Okna Sp.";
     VolbaStav st;
     PoDefiniciCen(s, st, true);
+    EXPECT_FALSE(s.apEdited) << "nothing configured: the job is not changed";
+    s.TypZakazky = 2;
+    s.DoplnkyVybrany = true;
+    PoDefiniciCen(s, st, false);
+    EXPECT_FALSE(s.apEdited);
+    PoDefiniciCen(s, st, true);
     EXPECT_TRUE(s.apEdited);
     EXPECT_EQ(st.Titulek, "Quilmar - wypełnienia drzwiowe : a.qms (Okna Sp.)");
     EXPECT_EQ(TitulekPoUlozeni(s), "Quilmar - wypełnienia drzwiowe : a.qms");

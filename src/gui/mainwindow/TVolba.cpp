@@ -323,12 +323,14 @@ void TVolba::VytvorPanel1()
     QMR_SVAZ(vpravo("TextDekoru2", rSklo2), TextDekoru2);
     QMR_SVAZ(radek("TextMrizky", rMrizka), TextMrizky);
 
-    // Items the catalogue does not have: red, wrapped, under the drawing and left of the
-    // totals (below the order and quote buttons).
+    // The red lines under the drawing and left of the totals (below the order and quote
+    // buttons): what an order still lacks, then the items the catalogue does not have
+    // (wrapped).
     {
         const int left = kVypinacLeft, top = kPanel1Vyska + 56;
         const int sirka = kPanel1Left + kPanel1Sirka + kPanel2Sirka - kPanel3Sirka - 8 - left;
-        QLabel *brak = Popisek(plocha_, "BrakWKatalogu", QRect(left, top, sirka, 3 * kRadek));
+        QMR_SVAZ(Popisek(plocha_, "DoObjednavky", QRect(left, top, sirka, kRadek)), DoObjednavky);
+        QLabel *brak = Popisek(plocha_, "BrakWKatalogu", QRect(left, top + kRadek, sirka, 3 * kRadek));
         brak->setWordWrap(true);
         brak->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         QMR_SVAZ(brak, BrakWKatalogu);
