@@ -60,6 +60,7 @@ const std::vector<Vazba> &Vazby()
         VA("CenaDoplnku3", CenaDoplnku, 2), VA("CenaDoplnku4", CenaDoplnku, 3),
         V(Celkem), V(CenaPredSlevou), V(LabTz1), V(TZ1), V(LabTZ2), V(TZ2), V(LabMezisouc), V(Mezisouc),
         V(ProcentoSlevy), V(CenaSlevy), V(Label6), V(CenaNet), V(Nakonec), V(CenaPoSleve),
+        V(DoObjednavky),
     };
     return v;
 }
@@ -158,6 +159,8 @@ TEST_F(VolbaTest, WindowHasTheDesignedControlsCaptionsAndMenu)
     EXPECT_FALSE(Tlacitko("ObjButton")->isEnabled());
     EXPECT_FALSE(Akce("Ulozit")->isEnabled());
     EXPECT_TRUE(w.findChild<qmr::TVypinac *>("Vypinac")->isChecked());
+    EXPECT_TRUE(w.findChild<qmr::TVypinac *>("Vypinac")->toolTip().startsWith("Zamyka program"))
+        << "the switch ends the program: its tip says so";
     EXPECT_TRUE(s.VolbaNeniNil);
     OcekavejShodu(w);
     EXPECT_TRUE(zpravy.empty()) << zpravy.last().text;
@@ -244,9 +247,10 @@ TEST_F(VolbaTest, SaveItemsFollowTheEditedFlagAndSaveAsRenamesTheCaption)
 {
     qmr::TVolba &w = Okno();
     Ukaz();
+    EXPECT_FALSE(Akce("Jako")->isEnabled()) << "nothing configured: nothing to copy";
     OtevriDemo();
     EXPECT_FALSE(Akce("Ulozit")->isEnabled());
-    EXPECT_FALSE(Akce("Jako")->isEnabled());
+    EXPECT_TRUE(Akce("Jako")->isEnabled()) << "an unchanged job can be copied for another customer";
 
     s.apEdited = true;
     w.Prekresli();

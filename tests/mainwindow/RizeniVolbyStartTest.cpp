@@ -62,6 +62,23 @@ struct RizeniStartTest : RizeniTest {
         rizeni->Start();
     }
 
+    // The demo job opened, unchanged.
+    void OtevriDemo()
+    {
+        const std::string demo = dir().file("DATA/demo.qms");
+        std::filesystem::copy_file(sourceDir() + "/tools/demo-jobs/demo.qms", demo);
+        soubory.Choose(demo);
+        rizeni->Otevrit();
+        ASSERT_FALSE(s.apEdited);
+    }
+    static std::string Obsah(const std::string &cesta)
+    {
+        std::ifstream f(cesta, std::ios::binary);
+        std::ostringstream o;
+        o << f.rdbuf();
+        return o.str();
+    }
+
     // The saved job and the figures the window and the forms price it with.
     struct Zakazka {
         std::string soubor;
@@ -72,11 +89,7 @@ struct RizeniStartTest : RizeniTest {
     Zakazka Uloz()
     {
         Zakazka z;
-        const std::string cesta = UlozJako("novy.qms");
-        std::ifstream f(cesta, std::ios::binary);
-        std::ostringstream o;
-        o << f.rdbuf();
-        z.soubor = o.str();
+        z.soubor = Obsah(UlozJako("novy.qms"));
         for (const Currency *c : {&s.nVypln, &s.nMrizka, &s.nVitraz, &s.nDekor1, &s.nDekor2, &s.nDoplnek1,
                                   &s.nDoplnek2, &s.nDoplnek3, &s.nDoplnek4, &s.nPredSlevou, &s.nKonecna})
             z.ceny += c->ToFixed4() + " ";
@@ -223,13 +236,9 @@ TEST_F(RizeniStartTest, AStartCancelledAnywhereLeavesTheJobAsItWas)
         SCOPED_TRACE(p.popis);
         Priprav();
         Rizeni();
-        const std::string demo = dir().file("DATA/demo.qms");
-        std::filesystem::copy_file(sourceDir() + "/tools/demo-jobs/demo.qms", demo);
-        soubory.Choose(demo);
-        rizeni->Otevrit();
-        ASSERT_FALSE(s.apEdited);
+        OtevriDemo();
         ASSERT_GE(s.SDoplnek1.DDoplnek.Polozka, 0) << "the demo job has an accessory";
-        const std::string predSoubor = UlozJako("pred.qms");
+        const std::string predSoubor = Obsah(UlozJako("pred.qms"));
         const Snimek pred = Snimej(s);
         const VolbaStav stav = rizeni->Stav();
         dialogy.ukazane.clear();
@@ -243,12 +252,7 @@ TEST_F(RizeniStartTest, AStartCancelledAnywhereLeavesTheJobAsItWas)
         EXPECT_FALSE(rizeni->Stav().Ulozit);
         EXPECT_EQ(rizeni->Stav().TextDoplnku, stav.TextDoplnku);
         EXPECT_TRUE(rizeni->Stav().ObjButtonPovolen);
-        const std::string poSoubor = UlozJako("po.qms");
-        std::ifstream a(predSoubor, std::ios::binary), b(poSoubor, std::ios::binary);
-        std::ostringstream sa, sb;
-        sa << a.rdbuf();
-        sb << b.rdbuf();
-        EXPECT_EQ(sb.str(), sa.str());
+        EXPECT_EQ(Obsah(UlozJako("po.qms")), predSoubor);
     }
 }
 
@@ -311,6 +315,13 @@ TEST_F(RizeniStartTest, TheRedLineSaysWhyOrderingIsDisabled)
              rizeni->Start();
          },
          false, "Do zamówienia: Przekrywy?  Szkła?"},
+        {"accessories only, confirmed without a choice",
+         [this] {
+             dialogy.typ << Tlacitko(B::Doplnky);
+             dialogy.doplnky << IDOK;
+             rizeni->Start();
+         },
+         false, "Do zamówienia: Akcesoria?"},
         {"accessories only", [this] { JenDoplnky({"Kołatka"}); }, true, ""},
     };
     for (const Faze &k : kroky) {
@@ -371,11 +382,7 @@ TEST_F(RizeniStartTest, SaveAsIsAvailableForEveryConfiguredJob)
 {
     Rizeni();
     EXPECT_FALSE(rizeni->Stav().Jako) << "nothing configured";
-    const std::string demo = dir().file("DATA/demo.qms");
-    std::filesystem::copy_file(sourceDir() + "/tools/demo-jobs/demo.qms", demo);
-    soubory.Choose(demo);
-    rizeni->Otevrit();
-    ASSERT_FALSE(s.apEdited);
+    OtevriDemo();
     EXPECT_FALSE(rizeni->Stav().Ulozit);
     EXPECT_TRUE(rizeni->Stav().Jako);
     const std::string kopie = UlozJako("kopie.qms");
