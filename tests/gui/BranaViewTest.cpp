@@ -153,10 +153,14 @@ TEST(BranaView, SilentGatewayRunsIntoTheTimeOutsOfTheSettings)
     ASSERT_GT(g.port(), 0);
     Prostredi p(g.address(), "1");
     p.Odesli();
-    // The order is posted after a failed status request, as ever, and fails too.
-    EXPECT_EQ(p.m.texts(), (std::vector<std::string>{TMujJas::kNespojeno, TMujJas::kNepredano}));
-    ASSERT_TRUE(g.waitForLines(3));
-    EXPECT_NE(g.lines()[2].find("POST /apiqmr/1.0.0/ORDER"), std::string::npos);
+    // The status request fails; an order never goes out to a gateway that did not answer.
+    EXPECT_EQ(p.m.texts(), (std::vector<std::string>{TMujJas::kNespojeno}));
+    ASSERT_TRUE(g.waitForLines(2));
+    QTest::qWait(300);
+    const auto radky = g.lines();
+    ASSERT_EQ(radky.size(), 2u) << ::testing::PrintToString(radky);
+    EXPECT_NE(radky[1].find("GET /apiqmr/1.0.0/STATUS"), std::string::npos);
+    EXPECT_TRUE(p.s.apOdeslani.empty());
 }
 
 TEST(BranaView, CustomerDialogShowsAndChecksTheGatewayAddress)
