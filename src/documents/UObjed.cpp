@@ -236,8 +236,10 @@ void TObjed::Odesli()
             if (!z.Priloha2.empty())
                 z.ObsahPotvr += std::string(CRLF) + CRLF + "Załącznik: " + z.Priloha2 + CRLF;
         }
+        // The time the order went out, not the time its outcome was acknowledged.
+        const double kdy = hodiny_.Now();
         const VysledekOdeslani v = akce_.Posli(z);
-        ZaznamenejOdeslani(s_, {hodiny_.Now(), v});
+        ZaznamenejOdeslani(s_, {kdy, v});
         if (v == VysledekOdeslani::Doruceno)
             Odeslano(kOdeslano, kPotvrzeniNa + s_.Firma.Data.Mail);
     });

@@ -14,6 +14,7 @@
 #include "gui/transmission/CekaniView.h"
 #include "partners/UJejichDef.h"
 #include "support/GatewayProcess.h"
+#include "support/ObjednavkaBranou.h"
 #include "support/TestPaths.h"
 #include "transmission/UJason.h"
 
@@ -49,14 +50,7 @@ struct Prostredi : formtest::Prostredi<ObjedAkce, SpustObjednavku> {
     explicit Prostredi(const std::string &brana, const std::string &dalsi = {})
         : formtest::Prostredi<ObjedAkce, SpustObjednavku>(formtest::Relace())
     {
-        s.apCislo = "17/2024";
-        s.apPriloha = dir.file("QMRobj.qmr");
-        s.apConf = dir.file("Quilmar.cfg");
-        s.NazevRysu = dir.write("PA1S1.jpg", std::string("\xFF\xD8\xFF\xE0 rys", 8));
-        s.Firma.Data.Kod = "40711";
-        s.Firma.Data.Mail = "biuro@drzwi-nowak.pl";
-        s.Firma.Data.MapiGroup = 1;
-        s.Quilmar.QMData.Mail = "zamowienia@quilmar.example";
+        qmrtest::ObjednavkaBranou(s, dir);
         Zapis(s, s.Firma);
         IniFile f(s.apConf);
         f.WriteString("Brana", "Adresa", brana);

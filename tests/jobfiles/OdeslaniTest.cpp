@@ -7,9 +7,6 @@
 #include "jobfiles/Odeslani.h"
 #include "jobfiles/UlozeneCeny.h"
 
-#include <fstream>
-#include <sstream>
-
 namespace {
 
 using namespace jobtest;
@@ -17,13 +14,7 @@ using qmr::OdeslaniZakazky;
 using qmr::Session;
 using qmr::VysledekOdeslani;
 
-std::string Obsah(const std::string &cesta)
-{
-    std::ifstream in(cesta, std::ios::binary);
-    std::ostringstream o;
-    o << in.rdbuf();
-    return o.str();
-}
+std::string Obsah(const std::string &cesta) { return qmrtest::TempDir::read(cesta); }
 
 // The file without its [Odeslani] section (the section is the last one).
 std::string BezOdeslani(const std::string &text) { return text.substr(0, text.find("[Odeslani]")); }

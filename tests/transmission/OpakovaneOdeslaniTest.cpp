@@ -11,6 +11,7 @@
 #include "jobfiles/UZapis.h"
 #include "jobfiles/UlozeneCeny.h"
 #include "support/GatewayProcess.h"
+#include "support/ObjednavkaBranou.h"
 #include "support/TestPaths.h"
 
 #include <gtest/gtest.h>
@@ -48,14 +49,7 @@ TEST(OpakovaneOdeslani, SlowGatewayUnknownOutcomeRecordAndRepeat)
 
     formtest::Form<TObjed, ObjedAkce> f(formtest::Vypln());
     Session &s = f.s;
-    s.apCislo = "17/2024";
-    s.apPriloha = dir.file("QMRobj.qmr");
-    s.apConf = dir.file("Quilmar.cfg");
-    s.NazevRysu = dir.write("PA1S1.jpg", std::string("\xFF\xD8\xFF\xE0 rys", 8));
-    s.Firma.Data.Kod = "40711";
-    s.Firma.Data.Mail = "biuro@drzwi-nowak.pl";
-    s.Firma.Data.MapiGroup = 1;
-    s.Quilmar.QMData.Mail = "zamowienia@quilmar.example";
+    qmrtest::ObjednavkaBranou(s, dir);
     // The job as the dealer saved it.
     std::string zakazka = dir.file("17-2024.qms");
     FileZapis(s, zakazka, true, f.hodiny);
