@@ -656,8 +656,10 @@ bool MailOk(const std::string &a)
     const std::size_t dot = domain.rfind('.');
     if (dot == std::string::npos)
         return false;
+    // Top-level domains have two letters or more (".info", ".online" are as valid as
+    // ".pl"); a DNS label has at most 63.
     const std::size_t tld = domain.size() - dot - 1;
-    return tld == 2 || tld == 3;
+    return tld >= 2 && tld <= 63;
 }
 
 } // namespace

@@ -50,6 +50,7 @@ void ZrusVse(Session &s)
     s.apCislo.clear();
     s.apPocet = 0;
     s.SMail = false;
+    s.apOdeslani.clear();
     s.SVypln.DVypln.Polozka = -1;
     s.VyplnVybrana = false;
     s.SFormat = -1;

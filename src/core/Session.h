@@ -21,6 +21,17 @@
 
 namespace qmr {
 
+// How a send of an order to the supplier's gateway ended. Nedoruceno: the gateway did not
+// take it (refused, unreachable, nothing went out). Nevime: the order went out but no
+// answer came (time-out, the dealer's Cancel, a broken connection): the supplier may have it.
+enum class VysledekOdeslani { Nedoruceno = 0, Doruceno = 1, Nevime = 2 };
+
+// One send of the job's order: when (day count with the time as fraction) and how it ended.
+struct OdeslaniZakazky {
+    double Kdy = 0;
+    VysledekOdeslani Vysledek = VysledekOdeslani::Nedoruceno;
+};
+
 struct Session {
     // ---- Program-wide values -------------------------------------------------------
     std::string apCesta;   // program folder, ending with '/'
@@ -60,6 +71,8 @@ struct Session {
     std::string apFirma;   // customer company's name
     int TypZakazky = 0;    // 0 none chosen yet, 1 an infill panel, 2 accessories only
     bool SMail = false;    // the order has been sent by mail
+    // The sends of this job's order through the gateway, oldest first; kept in the job file.
+    std::vector<OdeslaniZakazky> apOdeslani;
     bool lPreview = false; // print preview instead of printing (never set)
     bool apKneprekryv = true;
     bool Cizina = false;   // foreign-customer pricing

@@ -196,13 +196,12 @@ bool TFormular::PosliMailem(const ZpravaMailu &z)
 
 void TFormular::PresBranu(const std::function<void()> &pozadavek)
 {
-    radky2Viditelny_ = false;
+    // The lines of the job stay in view: a form printed or looked at meanwhile shows them.
     oznameni_ = true;
     if (Prekresli)
         Prekresli();
     RunCommand(m_, pozadavek);
     oznameni_ = false;
-    radky2Viditelny_ = true;
 }
 
 void TFormular::Odeslano(const std::string &titulek, const std::string &text)

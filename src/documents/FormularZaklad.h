@@ -24,7 +24,7 @@ struct ZpravaMailu;
 // program does not have.
 struct AkceFormulare {
     std::function<bool()> Status;                   // gateway reachable (reports when not)
-    std::function<bool(const ZpravaBrany &)> Posli; // gateway send (reports failures)
+    std::function<VysledekOdeslani(const ZpravaBrany &)> Posli; // gateway send (reports failures)
     std::function<bool()> Preruseno;                // the dealer ended the last gateway request
     std::function<int()> UlozitJako;                // save through the save dialog
     // The pricing engine; tests may replace it.
@@ -76,7 +76,8 @@ public:
     // Quantity field and its text: shown (and the field enabled) only for an infill job.
     bool PocetViditelny() const { return s_.TypZakazky == 1; }
     const RadkyZakazky &Radky() const { return radky_; }
-    bool Radky2Viditelny() const { return radky2Viditelny_; }
+    // The second column of the lines; it stays in view also while the gateway's notice shows.
+    bool Radky2Viditelny() const { return true; }
     const std::string &Poznamky() const { return poznamky_; } // lines joined by '\n'
     int Doprava() const { return doprava_; }
     const std::string &TxCena() const { return txCena_; }
@@ -158,7 +159,7 @@ protected:
 
     // Hands the message to the mail client; false (reported) when it was not taken.
     bool PosliMailem(const ZpravaMailu &z);
-    // The gateway's notice stands over the lines while pozadavek runs (as a command);
+    // The gateway's notice stands beside the lines while pozadavek runs (as a command);
     // Odeslano hides it and shows the message of a delivered send.
     void PresBranu(const std::function<void()> &pozadavek);
     void Odeslano(const std::string &titulek, const std::string &text);
@@ -189,7 +190,6 @@ protected:
     std::string terminTip_;
     int pocet_ = 1;
     RadkyZakazky radky_;
-    bool radky2Viditelny_ = true;
     std::string poznamky_;
     int doprava_ = 0;
     std::string txCena_;

@@ -210,7 +210,7 @@ void TNabidka::Odesli()
         z.Obsah = z.ObsahPotvr = obsah;
         z.NazevRysu = rys;
         z.TypZakazky = s_.TypZakazky;
-        if (akce_.Posli(z))
+        if (akce_.Posli(z) == VysledekOdeslani::Doruceno)
             Odeslano(kOdeslano, s_.Firma.Data.Mail);
     });
 }

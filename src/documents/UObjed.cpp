@@ -5,7 +5,9 @@
 #include "core/Funkce.h"
 #include "core/MailClient.h"
 #include "core/Messages.h"
+#include "jobfiles/Odeslani.h"
 #include "jobfiles/UZapis.h"
+#include "jobfiles/UlozeneCeny.h"
 #include "partners/UJejichDef.h"
 #include "partners/UNaseDef.h"
 
@@ -210,6 +212,10 @@ void TObjed::Odesli()
         return;
     }
 
+    // An order that went out before, or may have, goes again only when the dealer says so.
+    if (const OdeslaniZakazky *pred = PosledniOdeslani(s_); pred && !m_.AnoNe(kQuilmar, OtazkaOpakovani(*pred)))
+        return;
+
     PresBranu([&] {
         ZpravaBrany z;
         z.Typ = 2;
@@ -221,20 +227,30 @@ void TObjed::Odesli()
         z.Priloha = priloha;
         z.NazevRysu = s_.NazevRysu;
         z.TypZakazky = s_.TypZakazky;
-        // The own attachment is offered only while the gateway answers; the order is
-        // sent either way, so that its failure is reported too, unless the dealer ended
-        // the status request: that ends the whole send.
-        const bool dosazitelna = akce_.Status && akce_.Status();
-        if (!dosazitelna && akce_.Preruseno && akce_.Preruseno())
+        // Every send asks the status first; an order goes out only to a gateway that
+        // answers (a slow one would take it long after the dealer was told it failed).
+        if (!akce_.Status || !akce_.Status() || !akce_.Posli)
             return;
-        if (dosazitelna && m_.AnoNe(kQuilmar, kVlastniPriloha) && vlastniPriloha_) {
+        if (m_.AnoNe(kQuilmar, kVlastniPriloha) && vlastniPriloha_) {
             z.Priloha2 = vlastniPriloha_();
             if (!z.Priloha2.empty())
                 z.ObsahPotvr += std::string(CRLF) + CRLF + "Załącznik: " + z.Priloha2 + CRLF;
         }
-        if (akce_.Posli && akce_.Posli(z))
+        // The time the order went out, not the time its outcome was acknowledged.
+        const double kdy = hodiny_.Now();
+        const VysledekOdeslani v = akce_.Posli(z);
+        ZaznamenejOdeslani(s_, {kdy, v});
+        if (v == VysledekOdeslani::Doruceno)
             Odeslano(kOdeslano, kPotvrzeniNa + s_.Firma.Data.Mail);
     });
+}
+
+std::string TObjed::OtazkaOpakovani(const OdeslaniZakazky &o)
+{
+    if (o.Vysledek == VysledekOdeslani::Doruceno)
+        return "Zamówienie zostało już wysłane " + DatumCas(o.Kdy) + ". Wysłać ponownie?";
+    return "Zamówienie wysłano " + DatumCas(o.Kdy) +
+           ", ale nie wiadomo, czy dostawca je otrzymał. Sprawdź u dostawcy. Wysłać ponownie?";
 }
 
 // ---- Menu -------------------------------------------------------------------------------

@@ -92,7 +92,9 @@ public:
     void NahledClick() override;
     // Mail (mode 0) or gateway (mode 1) with the job file apPriloha written first;
     // nothing in mode 2 and above. A blank customer number ("00000" too) opens the
-    // customer definition first.
+    // customer definition first. Through the gateway: an order sent before (or perhaps
+    // sent) goes again only on Yes to a question that names the date; the status must
+    // answer before it is posted; every post is recorded in the job (apOdeslani).
     void MailClick() override;
     // Manual mode: store the fields, write apPriloha, then save the attachment file
     // through the save dialog.
@@ -104,6 +106,9 @@ public:
 
     // The message body of the mail and the gateway, dated today (CRLF line ends, no price).
     std::string TeloZpravy() const;
+    // The question before an order goes through the gateway again: the date and time of
+    // the send o and whether it arrived or may have.
+    static std::string OtazkaOpakovani(const OdeslaniZakazky &o);
     // The confirmation text the gateway sends back around Obsah.
     static std::string TextPotvrzeni(const std::string &Obsah);
     // The form's content for the printed order.

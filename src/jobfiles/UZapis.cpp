@@ -13,6 +13,7 @@
 #include "core/Messages.h"
 #include "core/TSifraSoubor.h"
 #include "jobfiles/NedavneSoubory.h"
+#include "jobfiles/Odeslani.h"
 #include "jobfiles/UlozeneCeny.h"
 #include "partners/KlicePartneru.h"
 #include "partners/UJejichDef.h"
@@ -674,8 +675,10 @@ void FileZapis(Session &s, std::string &Jmeno, bool LSoubor, const Clock &Hodiny
         ZapisDoplnky(f, s);
     ZapisPoznamky(f, s);
     // The dealer's own figures stay in his job files, never in an attachment.
-    if (zakazka && UkladaCeny(Jmeno))
+    if (zakazka && UkladaCeny(Jmeno)) {
         ZapisUlozeneCeny(f, UlozeneCenySession(s, Hodiny.Now()));
+        ZapisOdeslani(f, s.apOdeslani);
+    }
     f.UpdateFile();
 
     if (zakazka)
@@ -748,6 +751,7 @@ bool NactiData(Session &s, const std::string &S, Messages &Zpravy, const Clock &
     s.apOdvoz = o.B("Odvoz");
     if (s.apZakaznik)
         NactiZakaznika(f, s.Zakaznik.Data);
+    s.apOdeslani = NactiOdeslani(f);
 
     s.SVypln.DVypln.Kod = v.S("Kod");
     s.KodVyplne = s.SVypln.DVypln.Kod;

@@ -18,20 +18,6 @@ constexpr const char *kNakup = "Nakup";
 constexpr const char *kMena = "Mena";
 constexpr const char *kUlozeno = "Ulozeno";
 
-// "dd.mm.yyyy hh:mm:ss" back to a day count with time; nothing for other text.
-std::optional<double> DatumCasZTextu(const std::string &t)
-{
-    int d = 0, m = 0, y = 0, h = 0, mi = 0, se = 0;
-    char konec = 0;
-    const int n = std::sscanf(t.c_str(), "%2d.%2d.%4d %2d:%2d:%2d%c", &d, &m, &y, &h, &mi, &se, &konec);
-    if (n < 3 || n == 7 || h < 0 || h > 23 || mi < 0 || mi > 59 || se < 0 || se > 59)
-        return std::nullopt;
-    double den = 0;
-    if (!TryEncodeDate(y, m, d, den))
-        return std::nullopt;
-    return den + (h * 3600 + mi * 60 + se) / 86400.0;
-}
-
 void Rozloz(double Kdy, int &h, int &mi, int &se)
 {
     const double zlomek = std::fabs(Kdy - std::trunc(Kdy));
@@ -58,14 +44,10 @@ UlozeneCeny UlozeneCenySession(const Session &s, double Kdy)
 
 void ZapisUlozeneCeny(IniFile &f, const UlozeneCeny &c)
 {
-    int h = 0, mi = 0, se = 0;
-    Rozloz(c.Ulozeno, h, mi, se);
-    char cas[48];
-    std::snprintf(cas, sizeof cas, " %02d:%02d:%02d", h, mi, se);
     f.WriteString(kSekceZapis, kKonecna, c.Konecna.ToFixed4());
     f.WriteString(kSekceZapis, kNakup, c.Nakup.ToFixed4());
     f.WriteString(kSekceZapis, kMena, c.Mena);
-    f.WriteString(kSekceZapis, kUlozeno, FormatDate(c.Ulozeno) + cas);
+    f.WriteString(kSekceZapis, kUlozeno, DatumCasSekundy(c.Ulozeno));
 }
 
 std::optional<UlozeneCeny> NactiUlozeneCeny(const IniFile &f)
@@ -142,6 +124,28 @@ std::optional<Currency> CastkaZTextu(const std::string &Text)
         zlomek *= 10;
     const std::int64_t raw = cele * Currency::Scale + zlomek;
     return Currency::FromRaw(zaporna ? -raw : raw);
+}
+
+std::string DatumCasSekundy(double Kdy)
+{
+    int h = 0, mi = 0, se = 0;
+    Rozloz(Kdy, h, mi, se);
+    char cas[48];
+    std::snprintf(cas, sizeof cas, " %02d:%02d:%02d", h, mi, se);
+    return FormatDate(Kdy) + cas;
+}
+
+std::optional<double> DatumCasZTextu(const std::string &t)
+{
+    int d = 0, m = 0, y = 0, h = 0, mi = 0, se = 0;
+    char konec = 0;
+    const int n = std::sscanf(t.c_str(), "%2d.%2d.%4d %2d:%2d:%2d%c", &d, &m, &y, &h, &mi, &se, &konec);
+    if (n < 3 || n == 7 || h < 0 || h > 23 || mi < 0 || mi > 59 || se < 0 || se > 59)
+        return std::nullopt;
+    double den = 0;
+    if (!TryEncodeDate(y, m, d, den))
+        return std::nullopt;
+    return den + (h * 3600 + mi * 60 + se) / 86400.0;
 }
 
 std::string DatumCas(double Kdy)

@@ -45,5 +45,10 @@ std::optional<Currency> CastkaZTextu(const std::string &Text);
 
 // "dd.mm.yyyy hh:mm" of a day count with time.
 std::string DatumCas(double Kdy);
+// "dd.mm.yyyy hh:mm:ss" of a day count with time (as stored in job files).
+std::string DatumCasSekundy(double Kdy);
+// "dd.mm.yyyy hh:mm:ss" (or without the time, or without the seconds) back to a day count
+// with time; nothing for other text.
+std::optional<double> DatumCasZTextu(const std::string &t);
 
 } // namespace qmr

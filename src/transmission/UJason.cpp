@@ -26,6 +26,7 @@ namespace qmr {
 struct OdpovedBrany {
     bool Provedeno = false; // the exchange took place (any HTTP status)
     bool Preruseno = false; // the dealer ended it
+    bool Odeslano = false;  // the whole request (head and body) went out
     long Kod = 0;           // HTTP status
     std::string Telo;       // response body
     std::string Chyba;      // the client's error text when not carried out
@@ -199,6 +200,12 @@ Odpoved Proved(const NastaveniBrany &n, const std::string &url, bool Post, const
     }
 
     const CURLcode r = Spust(h, zrusit, o.Preruseno);
+    // Whether the server may have the whole request, whatever became of the answer.
+    long hlava = 0;
+    curl_off_t telo = 0;
+    curl_easy_getinfo(h, CURLINFO_REQUEST_SIZE, &hlava);
+    curl_easy_getinfo(h, CURLINFO_SIZE_UPLOAD_T, &telo);
+    o.Odeslano = hlava > 0 && (!Post || telo >= static_cast<curl_off_t>(Telo.size()));
     if (r != CURLE_OK) {
         o.Telo.clear();
         if (o.Preruseno)
@@ -377,7 +384,16 @@ bool TMujJas::PosliPars(const std::string &Prikaz, const std::string &Parametry,
         vysledek = o.Telo.empty() ? std::to_string(o.Kod) : o.Telo;
     else
         vysledek = o.Chyba;
-    return vysledek == "200";
+    const bool ok = vysledek == "200";
+    // A message that went out and got no answer (time-out, Cancel, a broken connection)
+    // may still be taken by the gateway: that is no failure, it is not known.
+    if (ok)
+        vysledek_ = VysledekOdeslani::Doruceno;
+    else if (!o.Provedeno && o.Odeslano)
+        vysledek_ = VysledekOdeslani::Nevime;
+    else
+        vysledek_ = VysledekOdeslani::Nedoruceno;
+    return ok;
 }
 
 bool TMujJas::PosliNeco(int Typ, const std::string &, const std::string &Predmet,
@@ -387,6 +403,7 @@ bool TMujJas::PosliNeco(int Typ, const std::string &, const std::string &Predmet
 {
     // The gateway always answers to the dealer (the address as checked, without blanks
     // around it).
+    vysledek_ = VysledekOdeslani::Nedoruceno;
     const std::string adresa = Trim(s_.Firma.Data.Mail);
     if (s_.Firma.Data.MapiGroup > 0 && !KontrMail(adresa, false, m_)) {
         m_.Chyba(kNadpis, kSpatnaAdresa + adresa);
@@ -423,7 +440,10 @@ bool TMujJas::PosliNeco(int Typ, const std::string &, const std::string &Predmet
 
     if (citelne && PosliPars(DejPrikaz(Typ) + "?" + DejParsQ(Typ), DejParsH(Typ), DejJSN(Typ), false))
         return true;
-    m_.Chyba(kNadpis, kNepredano);
+    if (vysledek_ == VysledekOdeslani::Nevime)
+        m_.Chyba(kNadpis, Typ == kObjednavka ? kNeznamoObjednavka : kNeznamoNabidka);
+    else
+        m_.Chyba(kNadpis, kNepredano);
     return false;
 }
 

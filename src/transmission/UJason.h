@@ -6,11 +6,13 @@
 //
 // The address, TLS, time-outs and answer limit come from NastaveniBrany ([Brana] of the
 // configuration file). While a request runs, a Cekani shows the wait and lets the dealer
-// end it; an ended request is a failed one.
+// end it. A message whose request went out whole but got no answer (time-out, Cancel, a
+// broken connection) may still reach the supplier: its outcome is unknown, not failed.
 //
 // One TMujJas serves the quote and the order form (through the functions they are given).
 // Its text fields keep the last message, already base64-encoded, so that DejJSN can be
 // rebuilt from them.
+#include "core/Session.h"
 #include "partners/NastaveniBrany.h"
 
 #include <string>
@@ -36,6 +38,11 @@ public:
     static constexpr const char *kNespojeno = "Nie nawiązano połączenia (działa Internet?)!";
     static constexpr const char *kSpatnaAdresa = "Niezrozumiały adres ";
     static constexpr const char *kNepredano = "Nie udało się przekazać wiadomości!";
+    // The message went out and no answer came.
+    static constexpr const char *kNeznamoObjednavka =
+        "Nie wiadomo, czy dostawca otrzymał zamówienie. Sprawdź u dostawcy przed ponownym wysłaniem.";
+    static constexpr const char *kNeznamoNabidka =
+        "Nie wiadomo, czy bramka przyjęła ofertę. Sprawdź pocztę przed ponownym wysłaniem.";
 
     // cekani shows the wait of every request; null: the request runs on the calling thread.
     TMujJas(Session &s, Messages &m, NastaveniBrany n = {}, Cekani *cekani = nullptr);
@@ -55,14 +62,15 @@ public:
     bool DejStatus(bool Keep, bool Nahlas);
     // Posts JASON to the resource Prikaz (path and query, below kKoren) with the header
     // block Parametry (lines "name:value" separated by CRLF). True when the gateway
-    // answered "200", or with an empty body and status 200. Reports nothing.
+    // answered "200", or with an empty body and status 200. Reports nothing; Vysledek
+    // tells a refused message from one that went out without an answer.
     bool PosliPars(const std::string &Prikaz, const std::string &Parametry,
                    const std::string &JASON, bool Nahlas);
     // Encodes and sends one message (Typ 2 an order, 3 a quote). The recipient is always
     // the dealer's own address (Firma.Data.Mail); Adresat is ignored. Priloha is the job
     // file (orders only), Priloha2 the dealer's own attachment or empty, NazevRysu the
-    // drawing picture (infill jobs, TypZakazky 1). Failures are reported; a missing
-    // drawing picture throws EFileError.
+    // drawing picture (infill jobs, TypZakazky 1). Failures are reported (an unknown
+    // outcome as such); a missing drawing picture throws EFileError.
     bool PosliNeco(int Typ, const std::string &Adresat, const std::string &Predmet,
                    const std::string &Obsah, const std::string &PredmetPotvr,
                    const std::string &ObsahPotvr, const std::string &Priloha,
@@ -72,8 +80,10 @@ public:
     void Nastav(NastaveniBrany n) { n_ = std::move(n); }
     // "http://host:port" (or "https://") + kKoren.
     std::string Zaklad() const;
-    // The dealer ended the last request (it failed, and was reported as failed).
+    // The dealer ended the last request.
     bool Preruseno() const { return preruseno_; }
+    // How the last post (PosliPars, PosliNeco) ended; Nedoruceno also when nothing was posted.
+    VysledekOdeslani Vysledek() const { return vysledek_; }
 
     // The message last prepared by PosliNeco.
     std::string pAdresat;
@@ -98,6 +108,7 @@ private:
     NastaveniBrany n_;
     Cekani *cekani_;
     bool preruseno_ = false;
+    VysledekOdeslani vysledek_ = VysledekOdeslani::Nedoruceno;
 };
 
 } // namespace qmr

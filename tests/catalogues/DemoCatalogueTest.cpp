@@ -3,10 +3,12 @@
 // every branch the pricing, the description and the drawing codes tell apart, so that a
 // newcomer can configure each kind of panel at once.
 #include "catalogues/CatalogueKeys.h"
+#include "core/Funkce.h"
 #include "core/IniFile.h"
 #include "core/TSifraSoubor.h"
 #include "core/TextCodec.h"
 #include "jobfiles/NedavneSoubory.h"
+#include "support/FakeMessages.h"
 #include "support/TestPaths.h"
 
 #include <gtest/gtest.h>
@@ -515,6 +517,11 @@ TEST(DemoCatalogue, GlassesAccessoriesStainedGlassAndPartnersCoverTheirBranches)
     EXPECT_GT(c.num("Volby", "Vyska"), 100);
     EXPECT_FALSE(c.str("Firma", "Nazev1").empty());
     EXPECT_FALSE(c.str("Firma", "Mail").empty());
+    // The demo company can be switched to gateway mode as it is: its address passes the check.
+    qmrtest::FakeMessages m;
+    EXPECT_TRUE(qmr::KontrMail(c.str("Firma", "Mail"), false, m)) << c.str("Firma", "Mail");
+    for (const std::string &s : f.sections())
+        EXPECT_TRUE(qmr::KontrMail(f.str(s, "Mail"), false, m)) << s << ": " << f.str(s, "Mail");
     EXPECT_EQ(c.num("Firma", "MapiGroup", -1), 0);
     // Job-file folder: no path of the machine that built the program.
     ASSERT_TRUE(c.has("USER", "Path"));

@@ -299,7 +299,9 @@ TEST(Funkce, DesetNaXAndIsLess)
 TEST(Funkce, KontrMailAcceptsOrdinaryAddresses)
 {
     const char *good[] = {"jan.novak@mail.example.pl", "a@b.cz", "  jan@firma.com.pl  ", "x_y-z+1@sub.domain.de",
-                          "biuro@firma.com"};
+                          "biuro@firma.com",
+                          // top-level domains longer than three letters
+                          "jan@example.info", "salon@drzwi-przykladowy.example", "biuro@okna.online"};
     FakeMessages m;
     for (const char *a : good)
         EXPECT_TRUE(KontrMail(a, true, m)) << a;
@@ -309,8 +311,8 @@ TEST(Funkce, KontrMailAcceptsOrdinaryAddresses)
 TEST(Funkce, KontrMailRejectsMalformedAddresses)
 {
     const char *bad[] = {
-        "jan@example.info",  // last label of four letters
-        "jan@example.p",     // of one letter
+        "jan@example.p",     // last label of one letter
+        "jan@example.abcdefghabcdefghabcdefghabcdefghabcdefghabcdefghabcdefghabcdefgh", // of 64 letters
         "jan.@example.pl",   "jan@.example.pl",  ".jan@example.pl", "jan@example.pl.",
         "a@b@c.pl",          "jan@@example.pl",  "jan novak@example.pl", "jan..novak@example.pl",
         "@example.pl",       "jan@",             "jan@examplepl",        "jan(x)@example.pl",

@@ -364,16 +364,16 @@ TEST(NabidkaTest, GatewayMode)
         f.akce.Status = [&] { return p.status; };
         f.akce.Posli = [&](const ZpravaBrany &z) {
             zpravy.push_back(z);
-            return p.prijato;
+            return p.prijato ? VysledekOdeslani::Doruceno : VysledekOdeslani::Nedoruceno;
         };
         TNabidka n = f.Otevri();
-        n.Prekresli = [&] { oznameni.push_back(n.OznameniViditelne() && !n.Radky2Viditelny()); };
+        n.Prekresli = [&] { oznameni.push_back(n.OznameniViditelne() && n.Radky2Viditelny()); };
         n.NastavCislo("N-40");
         n.MailClick();
         EXPECT_TRUE(f.mail.zpravy.empty());
         ASSERT_EQ(zpravy.size(), std::size_t(p.posli));
         ASSERT_FALSE(oznameni.empty());
-        EXPECT_TRUE(oznameni.front()); // the notice over the lines before the request
+        EXPECT_TRUE(oznameni.front()); // the notice beside the lines before the request
         EXPECT_FALSE(n.OznameniViditelne());
         EXPECT_TRUE(n.Radky2Viditelny());
         if (p.posli) {

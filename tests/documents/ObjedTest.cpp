@@ -410,7 +410,8 @@ TEST(ObjedTest, CustomerWithoutNumberIsDefinedBeforeEverySend)
         });
         std::vector<ZpravaBrany> brana;
         f.akce.Status = [] { return true; };
-        f.akce.Posli = [&](const ZpravaBrany &z) { return brana.push_back(z), true; };
+        // Refused, so that the second send is no repeat that asks first.
+        f.akce.Posli = [&](const ZpravaBrany &z) { return brana.push_back(z), VysledekOdeslani::Nedoruceno; };
         f.m.SetDefaultAnswer(IDNO);
         TObjed o = f.Otevri();
         o.NastavCislo("Z-33");
@@ -449,7 +450,7 @@ TEST(ObjedTest, GatewayMode)
         std::string vlastni;       // path picked in the open dialog
         bool prijato;
     } const pripady[] = {
-        {"gateway down: no question, the send is still tried", false, std::nullopt, "", false},
+        {"gateway down: no question, nothing is posted", false, std::nullopt, "", false},
         {"no own attachment", true, IDNO, "", true},
         {"own attachment", true, IDYES, "/home/d/rysunek.pdf", true},
         {"own attachment dialog cancelled", true, IDYES, "", true},
@@ -468,20 +469,28 @@ TEST(ObjedTest, GatewayMode)
         f.akce.VlastniPriloha = [&] { return ++vybery, p.vlastni; };
         f.akce.Posli = [&](const ZpravaBrany &z) {
             zpravy.push_back(z);
-            return p.prijato;
+            return p.prijato ? VysledekOdeslani::Doruceno : VysledekOdeslani::Nedoruceno;
         };
         TObjed o = f.Otevri();
-        o.Prekresli = [&] { oznameni.push_back(o.OznameniViditelne() && !o.Radky2Viditelny()); };
+        o.Prekresli = [&] { oznameni.push_back(o.OznameniViditelne() && o.Radky2Viditelny()); };
         o.NastavCislo("Z-40");
         o.MailClick();
         EXPECT_TRUE(f.mail.zpravy.empty());
         EXPECT_FALSE(f.s.SMail);
-        ASSERT_EQ(zpravy.size(), 1u);
         ASSERT_FALSE(oznameni.empty());
-        EXPECT_TRUE(oznameni.front()); // the notice over the lines before the request
+        EXPECT_TRUE(oznameni.front()); // the notice beside the lines before the request
         EXPECT_FALSE(o.OznameniViditelne());
         EXPECT_TRUE(o.Radky2Viditelny());
         EXPECT_EQ(vybery, p.odpoved == IDYES ? 1 : 0);
+        if (!p.status) {
+            EXPECT_TRUE(zpravy.empty());
+            EXPECT_TRUE(f.s.apOdeslani.empty()); // nothing went out, nothing to remember
+            EXPECT_TRUE(f.m.empty());
+            continue;
+        }
+        ASSERT_EQ(zpravy.size(), 1u);
+        ASSERT_EQ(f.s.apOdeslani.size(), 1u);
+        EXPECT_EQ(f.s.apOdeslani[0].Vysledek, p.prijato ? VysledekOdeslani::Doruceno : VysledekOdeslani::Nedoruceno);
 
         const ZpravaBrany &z = zpravy[0];
         EXPECT_EQ(z.Typ, 2);
@@ -523,7 +532,7 @@ TEST(ObjedTest, GatewayStatusCancelledEndsTheSend)
     int posli = 0;
     f.akce.Status = [] { return false; };
     f.akce.Preruseno = [] { return true; };
-    f.akce.Posli = [&](const ZpravaBrany &) { return ++posli, true; };
+    f.akce.Posli = [&](const ZpravaBrany &) { return ++posli, VysledekOdeslani::Doruceno; };
     TObjed o = f.Otevri();
     o.NastavCislo("Z-40");
     o.MailClick();
@@ -531,6 +540,74 @@ TEST(ObjedTest, GatewayStatusCancelledEndsTheSend)
     EXPECT_TRUE(f.m.empty());
     EXPECT_FALSE(o.OznameniViditelne());
     EXPECT_TRUE(o.Radky2Viditelny());
+}
+
+// An order that went out before (or may have) goes again only when the dealer says so to a
+// question naming the date; every post is recorded with the clock's time and its outcome.
+TEST(ObjedTest, GatewayRepeatAsksWithTheDateAndEverySendIsRecorded)
+{
+    const double pred = EncodeDate(2024, 3, 4) + (14 * 60 + 5) / 1440.0;
+    const std::string otazkaOdeslano = "Zamówienie zostało już wysłane 04.03.2024 14:05. Wysłać ponownie?";
+    const std::string otazkaNevime = "Zamówienie wysłano 04.03.2024 14:05, ale nie wiadomo, czy dostawca je "
+                                     "otrzymał. Sprawdź u dostawcy. Wysłać ponownie?";
+    struct Pripad {
+        const char *popis;
+        std::vector<OdeslaniZakazky> drive;
+        std::string otazka; // empty: no question
+        int odpoved;        // to the question
+        bool posli;
+    } const pripady[] = {
+        {"never sent", {}, "", IDYES, true},
+        {"refused before", {{pred, VysledekOdeslani::Nedoruceno}}, "", IDYES, true},
+        {"delivered, sent again", {{pred, VysledekOdeslani::Doruceno}}, otazkaOdeslano, IDYES, true},
+        {"delivered, not again", {{pred, VysledekOdeslani::Doruceno}}, otazkaOdeslano, IDNO, false},
+        {"unknown, not again", {{pred, VysledekOdeslani::Nevime}}, otazkaNevime, IDNO, false},
+        {"unknown after a delivery names the unknown one",
+         {{pred - 1, VysledekOdeslani::Doruceno}, {pred, VysledekOdeslani::Nevime}, {pred + 0.01, VysledekOdeslani::Nedoruceno}},
+         otazkaNevime, IDYES, true},
+    };
+    for (const Pripad &p : pripady) {
+        SCOPED_TRACE(p.popis);
+        Form f(Vypln());
+        f.s.Firma.Data.MapiGroup = 1;
+        f.s.apOdeslani = p.drive;
+        f.hodiny.SetTime(16, 30);
+        if (!p.otazka.empty())
+            f.m.Answer(p.odpoved);
+        f.m.AnswerNo(); // no own attachment
+        int statusu = 0;
+        std::vector<std::string> poradi;
+        f.akce.Status = [&] {
+            poradi.push_back("status");
+            return ++statusu, true;
+        };
+        f.akce.Posli = [&](const ZpravaBrany &) {
+            poradi.push_back("posli");
+            return VysledekOdeslani::Nevime;
+        };
+        TObjed o = f.Otevri();
+        o.NastavCislo("Z-50");
+        o.MailClick();
+
+        std::vector<std::string> texty;
+        if (!p.otazka.empty())
+            texty.push_back(p.otazka);
+        if (p.posli)
+            texty.push_back(TObjed::kVlastniPriloha);
+        EXPECT_EQ(f.m.texts(), texty);
+        if (!p.otazka.empty()) {
+            EXPECT_EQ(f.m.calls().front().kind, qmrtest::FakeMessages::Kind::AnoNe);
+            EXPECT_EQ(f.m.calls().front().caption, "Quilmar");
+        }
+        // The question comes before anything goes out; the status before the post.
+        EXPECT_EQ(poradi, p.posli ? (std::vector<std::string>{"status", "posli"}) : std::vector<std::string>{});
+        ASSERT_EQ(f.s.apOdeslani.size(), p.drive.size() + (p.posli ? 1 : 0));
+        if (p.posli) {
+            EXPECT_EQ(f.s.apOdeslani.back().Kdy, EncodeDate(2024, 3, 5) + (16 * 60 + 30) / 1440.0);
+            EXPECT_EQ(f.s.apOdeslani.back().Vysledek, VysledekOdeslani::Nevime);
+            EXPECT_TRUE(f.s.apEdited); // the job has no file yet: the record waits for the save
+        }
+    }
 }
 
 TEST(ObjedTest, ManualModeSavesTheJobFileForSending)

@@ -14,6 +14,7 @@
 #include "gui/transmission/CekaniView.h"
 #include "partners/UJejichDef.h"
 #include "support/GatewayProcess.h"
+#include "support/ObjednavkaBranou.h"
 #include "support/TestPaths.h"
 #include "transmission/UJason.h"
 
@@ -49,14 +50,7 @@ struct Prostredi : formtest::Prostredi<ObjedAkce, SpustObjednavku> {
     explicit Prostredi(const std::string &brana, const std::string &dalsi = {})
         : formtest::Prostredi<ObjedAkce, SpustObjednavku>(formtest::Relace())
     {
-        s.apCislo = "17/2024";
-        s.apPriloha = dir.file("QMRobj.qmr");
-        s.apConf = dir.file("Quilmar.cfg");
-        s.NazevRysu = dir.write("PA1S1.jpg", std::string("\xFF\xD8\xFF\xE0 rys", 8));
-        s.Firma.Data.Kod = "40711";
-        s.Firma.Data.Mail = "biuro@drzwi-nowak.pl";
-        s.Firma.Data.MapiGroup = 1;
-        s.Quilmar.QMData.Mail = "zamowienia@quilmar.example";
+        qmrtest::ObjednavkaBranou(s, dir);
         Zapis(s, s.Firma);
         IniFile f(s.apConf);
         f.WriteString("Brana", "Adresa", brana);
@@ -153,10 +147,14 @@ TEST(BranaView, SilentGatewayRunsIntoTheTimeOutsOfTheSettings)
     ASSERT_GT(g.port(), 0);
     Prostredi p(g.address(), "1");
     p.Odesli();
-    // The order is posted after a failed status request, as ever, and fails too.
-    EXPECT_EQ(p.m.texts(), (std::vector<std::string>{TMujJas::kNespojeno, TMujJas::kNepredano}));
-    ASSERT_TRUE(g.waitForLines(3));
-    EXPECT_NE(g.lines()[2].find("POST /apiqmr/1.0.0/ORDER"), std::string::npos);
+    // The status request fails; an order never goes out to a gateway that did not answer.
+    EXPECT_EQ(p.m.texts(), (std::vector<std::string>{TMujJas::kNespojeno}));
+    ASSERT_TRUE(g.waitForLines(2));
+    QTest::qWait(300);
+    const auto radky = g.lines();
+    ASSERT_EQ(radky.size(), 2u) << ::testing::PrintToString(radky);
+    EXPECT_NE(radky[1].find("GET /apiqmr/1.0.0/STATUS"), std::string::npos);
+    EXPECT_TRUE(p.s.apOdeslani.empty());
 }
 
 TEST(BranaView, CustomerDialogShowsAndChecksTheGatewayAddress)

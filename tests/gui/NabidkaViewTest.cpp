@@ -127,7 +127,7 @@ TEST(NabidkaView, BlankNumberStopsTheMailAndEscapeFinishes)
     EXPECT_EQ(p.s.apSoubor, "Nowy plik.qms");
 }
 
-TEST(NabidkaView, GatewayNoticeStandsOverTheLinesWhileTheRequestRuns)
+TEST(NabidkaView, GatewayNoticeStandsBesideTheLinesWhileTheRequestRuns)
 {
     Prostredi p;
     p.s.apCislo = "N-78";
@@ -135,10 +135,11 @@ TEST(NabidkaView, GatewayNoticeStandsOverTheLinesWhileTheRequestRuns)
     QPointer<NabidkaView> okno;
     bool oznameni = false;
     p.akce.Status = [&] {
-        oznameni = okno && okno->Oznameni()->isVisible() && !okno->Radky2()->isVisible();
+        oznameni = okno && okno->Oznameni()->isVisible() && okno->Radky2()->isVisible() &&
+                   !okno->Oznameni()->geometry().intersects(okno->Radky2()->geometry());
         return false; // unreachable: the gateway client has reported it
     };
-    p.akce.Posli = [](const ZpravaBrany &) { return true; };
+    p.akce.Posli = [](const ZpravaBrany &) { return VysledekOdeslani::Doruceno; };
     guitest::ZaModalnim<NabidkaView>([&](NabidkaView *v) {
         Zavri z{v};
         okno = v;

@@ -231,7 +231,7 @@ TEST(ObjedView, DateOnANonWorkingDayStopsThePrint)
     EXPECT_TRUE(videno);
 }
 
-TEST(ObjedView, GatewayNoticeStandsOverTheLinesWhileTheRequestRuns)
+TEST(ObjedView, GatewayNoticeStandsBesideTheLinesWhileTheRequestRuns)
 {
     Prostredi p;
     p.s.apCislo = "Z-81";
@@ -240,10 +240,11 @@ TEST(ObjedView, GatewayNoticeStandsOverTheLinesWhileTheRequestRuns)
     bool oznameni = false;
     int poslano = 0;
     p.akce.Status = [&] {
-        oznameni = okno && okno->Oznameni()->isVisible() && !okno->Radky2()->isVisible();
+        oznameni = okno && okno->Oznameni()->isVisible() && okno->Radky2()->isVisible() &&
+                   !okno->Oznameni()->geometry().intersects(okno->Radky2()->geometry());
         return false; // unreachable: the gateway client has reported it
     };
-    p.akce.Posli = [&](const ZpravaBrany &) { return ++poslano, false; };
+    p.akce.Posli = [&](const ZpravaBrany &) { return ++poslano, VysledekOdeslani::Nedoruceno; };
     p.modalni.Cekej<ObjedView>([&](ObjedView *v) {
         Zavri z{v};
         okno = v;
@@ -251,7 +252,7 @@ TEST(ObjedView, GatewayNoticeStandsOverTheLinesWhileTheRequestRuns)
         EXPECT_EQ(v->MailButton()->text(), QStringLiteral("WWW"));
         QTest::mouseClick(v->MailButton(), Qt::LeftButton);
         EXPECT_TRUE(oznameni);
-        EXPECT_EQ(poslano, 1); // sent even though the status request failed
+        EXPECT_EQ(poslano, 0); // an order goes out only to a gateway that answers
         EXPECT_FALSE(v->Oznameni()->isVisible());
         EXPECT_TRUE(v->Radky2()->isVisible());
         EXPECT_TRUE(p.mail.zpravy.empty());

@@ -7,6 +7,7 @@
 #include "core/Session.h"
 #include "support/FakeMessages.h"
 #include "support/GatewayProcess.h"
+#include "support/Shell.h"
 #include "support/TestPaths.h"
 
 #include <gtest/gtest.h>
@@ -268,10 +269,63 @@ TEST_F(GatewayProgramTest, SlowGatewayAnswersWithinTheTimeOutSilentOneRunsIntoIt
     EXPECT_FALSE(j.DejStatus(false, true));
     EXPECT_FALSE(PosliNabidku(j, 2));
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
-    EXPECT_EQ(zpravy.texts(), (std::vector<std::string>{TMujJas::kNespojeno, TMujJas::kNepredano}));
+    EXPECT_EQ(zpravy.texts(), (std::vector<std::string>{TMujJas::kNespojeno, TMujJas::kNeznamoNabidka}));
     EXPECT_TRUE(ticha.messages().empty());
     ASSERT_TRUE(ticha.waitForLines(3));
     EXPECT_NE(ticha.lines()[1].find("silent"), std::string::npos);
 }
 
+// The gateway keeps apart the orders of each customer's job numbers: only the same number
+// of the same customer again is a repeat; quotes are never one.
+TEST_F(GatewayProgramTest, ASecondOrderOfTheSameJobIsLoggedAsARepeat)
+{
+    GatewayProcess g(dir.path() / "brana");
+    ASSERT_GT(g.port(), 0);
+    TMujJas j(s, zpravy, Nastaveni(g));
+    struct Pripad {
+        const char *zakaznik;
+        const char *cislo; // empty: a quote
+        bool opakovani;
+    } const pripady[] = {
+        {"04711", "17/2024", false}, {"04711", "18/2024", false}, {"04711", "17/2024", true},
+        {"05000", "17/2024", false}, {"04711", "", false},        {"04711", "18/2024", true},
+    };
+    std::size_t radku = 1;
+    for (const Pripad &p : pripady) {
+        SCOPED_TRACE(::testing::Message() << p.zakaznik << " " << p.cislo);
+        s.Firma.Data.Kod = p.zakaznik;
+        if (*p.cislo) {
+            dir.write("QMRobj.qmr", std::string("[Objednavka]\nTyp=1\ncislo = ") + p.cislo + "\n[Vypln]\nCislo=x\n");
+            ASSERT_TRUE(PosliObjednavku(j, {}));
+        } else {
+            ASSERT_TRUE(PosliNabidku(j, 2));
+        }
+        ASSERT_TRUE(g.waitForLines(++radku));
+        const std::string r = g.lines().back();
+        EXPECT_EQ(r.find("repeat") != std::string::npos, p.opakovani) << r;
+        if (p.opakovani) {
+            EXPECT_NE(r.find(std::string("repeat: order ") + p.cislo + " of customer " + p.zakaznik), std::string::npos)
+                << r;
+        }
+    }
+}
+
+// Asked for help the program prints its usage and succeeds; a wrong option is an error.
+TEST(GatewayProgramOptions, HelpIsNoError)
+{
+    struct Pripad {
+        const char *volby;
+        int kod;
+        bool naVystupu; // the usage on standard output (else on standard error)
+    } const pripady[] = {{"--help", 0, true}, {"-h", 0, true}, {"--nonsense", 2, false}, {"--port", 2, false}};
+    for (const Pripad &p : pripady) {
+        SCOPED_TRACE(p.volby);
+        const auto [vystup, kod] =
+            qmrtest::Shell("'" + GatewayProcess::program() + "' " + p.volby + " 2>/dev/null");
+        EXPECT_EQ(kod, p.kod);
+        EXPECT_EQ(vystup.rfind("usage: quilmar-gateway", 0) == 0, p.naVystupu) << vystup;
+    }
+}
+
 } // namespace
+

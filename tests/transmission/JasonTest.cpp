@@ -159,9 +159,11 @@ TEST_F(JasonTest, NoGatewayMeansUnreachableAndNotSent)
     OcekavejChybu(TMujJas::kNespojeno);
     zpravy.clear();
     EXPECT_FALSE(PosliObjednavku(j));
+    EXPECT_EQ(j.Vysledek(), VysledekOdeslani::Nedoruceno); // nothing went out
     OcekavejChybu(TMujJas::kNepredano);
 }
 
+// The order went out and no answer came: the gateway may still take it.
 TEST_F(JasonTest, SilentGatewayTimesOut)
 {
     brana.Zdrzuj();
@@ -173,7 +175,8 @@ TEST_F(JasonTest, SilentGatewayTimesOut)
     OcekavejChybu(TMujJas::kNespojeno);
     zpravy.clear();
     EXPECT_FALSE(PosliObjednavku(j));
-    OcekavejChybu(TMujJas::kNepredano);
+    EXPECT_EQ(j.Vysledek(), VysledekOdeslani::Nevime);
+    OcekavejChybu(TMujJas::kNeznamoObjednavka);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(2500));
     EXPECT_EQ(brana.zaznamy().size(), 2u);
 }
@@ -288,6 +291,8 @@ TEST_F(JasonTest, AnswersToAPost)
         TMujJas j = Klient();
         zpravy.clear();
         EXPECT_EQ(PosliObjednavku(j), p.prijato);
+        // An answer, whatever it says, is known: anything but acceptance is a refusal.
+        EXPECT_EQ(j.Vysledek(), p.prijato ? VysledekOdeslani::Doruceno : VysledekOdeslani::Nedoruceno);
         if (p.prijato)
             EXPECT_TRUE(zpravy.empty());
         else

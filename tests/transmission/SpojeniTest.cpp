@@ -1,6 +1,7 @@
 // How the gateway client reaches the gateway: TLS with verification (and a CA file of
 // its own), proxies for every host but loopback, the dealer's Cancel during a request,
-// and the limit on the length of an answer. Nothing leaves the loopback interface.
+// and the limit on the length of an answer; which ends of a post leave its outcome unknown.
+// Nothing leaves the loopback interface.
 #include "transmission/Cekani.h"
 #include "transmission/UJason.h"
 
@@ -10,6 +11,11 @@
 #include "LokalniBrana.h"
 
 #include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -216,7 +222,9 @@ TEST_F(SpojeniTest, ProxyVariablesServeEveryHostButLoopback)
 
 // ---- Cancel, time-outs, long answers ---------------------------------------------------
 
-TEST_F(SpojeniTest, CancelEndsARequestAtOnceAsAFailure)
+// A cancelled status request is a failed one; a cancelled post had gone out, so whether
+// the gateway takes it is not known.
+TEST_F(SpojeniTest, CancelEndsARequestAtOnce)
 {
     LokalniBrana brana;
     brana.Zdrzuj(); // holds every request for 3 s
@@ -235,7 +243,10 @@ TEST_F(SpojeniTest, CancelEndsARequestAtOnceAsAFailure)
     EXPECT_FALSE(PosliNabidku(j));
     EXPECT_LT(Hodiny::now() - start, std::chrono::milliseconds(2500));
     EXPECT_TRUE(j.Preruseno());
-    OcekavejChybu(TMujJas::kNepredano);
+    EXPECT_EQ(j.Vysledek(), VysledekOdeslani::Nevime);
+    OcekavejChybu(TMujJas::kNeznamoNabidka);
+    ASSERT_EQ(brana.zaznamy().size(), 2u);
+    EXPECT_EQ(brana.zaznamy()[1].method, "POST"); // it had reached the gateway
 
     // A request that ends by itself was not cancelled.
     LokalniBrana rychla;
@@ -269,8 +280,9 @@ TEST_F(SpojeniTest, AnAnswerLongerThanTheLimitIsAFailedRequest)
     brana.Odpovidej(200, "V1" + std::string(3 * 1024 * 1024, ' '));
     EXPECT_FALSE(j.DejStatus(false, true));
     OcekavejChybu(TMujJas::kNespojeno);
+    // The message went out; an answer that cannot be read does not say it was refused.
     EXPECT_FALSE(PosliNabidku(j));
-    OcekavejChybu(TMujJas::kNepredano);
+    OcekavejChybu(TMujJas::kNeznamoNabidka);
 
     // Up to the limit the answer counts; one byte more does not.
     NastaveniBrany n = Nastaveni(brana.port());
@@ -281,7 +293,72 @@ TEST_F(SpojeniTest, AnAnswerLongerThanTheLimitIsAFailedRequest)
     n.MaxOdpoved = 2;
     j.Nastav(n);
     EXPECT_FALSE(PosliNabidku(j));
-    OcekavejChybu(TMujJas::kNepredano);
+    OcekavejChybu(TMujJas::kNeznamoNabidka);
+}
+
+// A gateway that reads the whole request and closes the connection without a word.
+class Zavesi {
+public:
+    Zavesi()
+    {
+        fd_ = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t d = sizeof a;
+        if (fd_ < 0 || bind(fd_, reinterpret_cast<sockaddr *>(&a), sizeof a) != 0 || listen(fd_, 4) != 0 ||
+            getsockname(fd_, reinterpret_cast<sockaddr *>(&a), &d) != 0) {
+            ADD_FAILURE() << "no local port";
+            return;
+        }
+        port_ = ntohs(a.sin_port);
+        vlakno_ = std::thread([this] {
+            const int k = accept(fd_, nullptr, nullptr);
+            if (k < 0)
+                return;
+            std::string q;
+            char b[4096];
+            ssize_t n;
+            while ((n = recv(k, b, sizeof b, 0)) > 0) {
+                q.append(b, static_cast<std::size_t>(n));
+                const auto hlava = q.find("\r\n\r\n");
+                const auto delka = q.find("Content-Length: ");
+                if (hlava != std::string::npos && delka != std::string::npos &&
+                    q.size() >= hlava + 4 + std::stoul(q.substr(delka + 16)))
+                    break;
+            }
+            prijato_ = q;
+            close(k);
+        });
+    }
+    ~Zavesi()
+    {
+        if (vlakno_.joinable()) {
+            shutdown(fd_, SHUT_RDWR);
+            vlakno_.join();
+        }
+        if (fd_ >= 0)
+            close(fd_);
+    }
+    int port() const { return port_; }
+    // Everything the client sent (after the connection was closed).
+    const std::string &prijato() const { return prijato_; }
+
+private:
+    int fd_ = -1;
+    int port_ = 0;
+    std::thread vlakno_;
+    std::string prijato_;
+};
+
+TEST_F(SpojeniTest, AConnectionBrokenAfterTheMessageWentOutLeavesItUnknown)
+{
+    Zavesi brana;
+    TMujJas j(s, zpravy, Nastaveni(brana.port()));
+    EXPECT_FALSE(PosliNabidku(j));
+    EXPECT_EQ(j.Vysledek(), VysledekOdeslani::Nevime);
+    EXPECT_FALSE(j.Preruseno());
+    OcekavejChybu(TMujJas::kNeznamoNabidka);
 }
 
 } // namespace

@@ -8,8 +8,9 @@
 //
 // It listens on 127.0.0.1 only. --port 0 takes a free port; the first line on standard
 // output names the port in any case ("listening on 127.0.0.1:PORT ..."). Then one line
-// per request.
+// per request; a second order of a customer's job number is marked as a repeat.
 #include "Kontrola.h"
+#include "Opakovani.h"
 
 #include <httplib.h>
 
@@ -294,6 +295,10 @@ int Naslouchej(int port, int &skutecny)
 int main(int argc, char **argv)
 {
     Volby v;
+    if (argc == 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
+        std::cout << kPouziti;
+        return 0;
+    }
     if (!CtiVolby(argc, argv, v)) {
         std::cerr << kPouziti;
         return 2;
@@ -314,6 +319,7 @@ int main(int argc, char **argv)
 
     httplib::Server svr;
     Sklad sklad(v.dir);
+    Opakovani opakovani;
     svr.set_payload_max_length(64 * 1024 * 1024);
     svr.set_keep_alive_max_count(1);
 
@@ -346,7 +352,9 @@ int main(int argc, char **argv)
         try {
             const std::string slozka = sklad.Uloz(z, Pozadavek(q.method, q.target, Hlavicky(q.headers)));
             r.status = 200;
-            Loguj(co + " -> 200 stored in " + slozka);
+            const std::string opakovane =
+                z.Druh == "ORDER" ? opakovani.Zaznamenej(q.get_header_value("zakaznik"), CisloZakazky(z), slozka) : "";
+            Loguj(co + " -> 200 stored in " + slozka + (opakovane.empty() ? "" : "; " + opakovane));
         } catch (const std::exception &e) {
             r.status = 500;
             r.set_content(std::string("not stored: ") + e.what() + "\n", "text/plain");

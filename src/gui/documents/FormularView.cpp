@@ -108,10 +108,15 @@ void FormularView::RadkyZakazky(QVBoxLayout *l)
     QFont f = oznameni_->font();
     f.setPointSize(20);
     oznameni_->setFont(f);
-    oznameni_->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    oznameni_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // Below the lines, not over them: the job stays readable while a request runs. Its
+    // room is kept when hidden, so the fixed-size form does not jump.
+    QSizePolicy sp = oznameni_->sizePolicy();
+    sp.setRetainSizeWhenHidden(true);
+    oznameni_->setSizePolicy(sp);
     r->addWidget(radky1_, 0, 0);
     r->addWidget(radky2_, 0, 1);
-    r->addWidget(oznameni_, 0, 1);
+    r->addWidget(oznameni_, 1, 0, 1, 2);
     miniatura_ = new Miniatura(this);
     r->addWidget(miniatura_, 0, 2, Qt::AlignTop);
     l->addLayout(r);

@@ -19,8 +19,9 @@ void PripojBranu(AkceFormulare &akce, Session &s, Messages &m, QWidget *okno)
     };
     akce.Posli = [&s, brana, cekani](const ZpravaBrany &z) {
         brana->Nastav(NactiNastaveniBrany(s));
-        return brana->PosliNeco(z.Typ, z.Adresat, z.Predmet, z.Obsah, z.PredmetPotvr, z.ObsahPotvr, z.Priloha,
-                                z.Priloha2, z.NazevRysu, z.TypZakazky);
+        brana->PosliNeco(z.Typ, z.Adresat, z.Predmet, z.Obsah, z.PredmetPotvr, z.ObsahPotvr, z.Priloha,
+                         z.Priloha2, z.NazevRysu, z.TypZakazky);
+        return brana->Vysledek();
     };
     akce.Preruseno = [brana] { return brana->Preruseno(); };
 }
