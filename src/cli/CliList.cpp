@@ -17,17 +17,18 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char *kCsvStroj = "machine";
 constexpr const char *kCsvTabulka = "excel";
 
 struct VolbyList {
-    std::string csv; // empty: JSON lines; kCsvStroj or kCsvTabulka
+    std::string csv; // empty: JSON lines; "true" (bare --csv): machine CSV; kCsvTabulka
     bool podslozky = false;
     std::string slozka;
 };
 
 int SpustList(const VolbyList &v, Kontext &k)
 {
+    if (!v.csv.empty() && v.csv != "true" && v.csv != kCsvTabulka)
+        return k.Pouziti("list: --csv takes no value or =excel, not " + v.csv);
     std::string exe;
     {
         Session s;
@@ -60,10 +61,9 @@ Prikaz PridejList(CLI::App &app, Kontext &k)
 {
     auto v = std::make_shared<VolbyList>();
     CLI::App *c = app.add_subcommand("list", "lists the job files of a folder as the job list window shows them");
-    c->add_flag(std::string("--csv{") + kCsvStroj + "}", v->csv,
+    c->add_flag("--csv", v->csv,
                 "the same as CSV for scripts (keys as `price --csv`); --csv=excel: the job list\n"
                 "window's export for a spreadsheet (Polish captions, \";\", decimal commas, UTF-8 BOM)")
-        ->check(CLI::IsMember({kCsvStroj, kCsvTabulka}))
         ->type_name("");
     c->add_flag("-r,--recursive", v->podslozky, "the subfolders too");
     c->add_option("FOLDER", v->slozka, "the folder of the job files")->required()->type_name("");

@@ -217,23 +217,7 @@ int Porovnej(const RadekZakazky &a, const RadekZakazky &b, Sloupec c)
 
 } // namespace
 
-const char *NazevSloupce(Sloupec c)
-{
-    switch (c) {
-    case Sloupec::Soubor: return "Plik";
-    case Sloupec::Cislo: return "Numer";
-    case Sloupec::Vystaveni: return "Data wystawienia";
-    case Sloupec::Dodani: return "Termin dostawy";
-    case Sloupec::Odberatel: return "Klient";
-    case Sloupec::Typ: return "Rodzaj";
-    case Sloupec::Popis: return "Opis";
-    case Sloupec::Pocet: return "Ilość";
-    case Sloupec::CenaNyni: return "Cena teraz";
-    case Sloupec::CenaUlozena: return "Cena przy zapisie";
-    case Sloupec::Rozdil: return "Różnica";
-    }
-    return "";
-}
+const char *NazevSloupce(Sloupec c) { return SloupceCsv()[static_cast<int>(c)].Nazev; }
 
 std::optional<Currency> RadekZakazky::Rozdil() const
 {

@@ -21,7 +21,8 @@ namespace qmr {
 
 class Clock;
 
-// The columns, in the order shown.
+// The columns, in the order shown: the first columns of the CSV (SloupceCsv), in the
+// same order.
 enum class Sloupec {
     Soubor,
     Cislo,
@@ -37,7 +38,7 @@ enum class Sloupec {
 };
 inline constexpr int kPocetSloupcu = 11;
 
-// Column captions of the window.
+// Column captions of the window (the CSV's Polish captions).
 const char *NazevSloupce(Sloupec c);
 
 struct RadekZakazky {

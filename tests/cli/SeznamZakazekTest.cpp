@@ -227,9 +227,6 @@ TEST_F(SeznamTest, SpreadsheetFormHasPolishCaptionsSemicolonsAndDecimalCommas)
     EXPECT_EQ(t[0], (std::vector<std::string>{"Plik", "Numer", "Data wystawienia", "Termin dostawy", "Klient",
                                               "Rodzaj", "Opis", "Ilość", "Cena teraz", "Cena przy zapisie",
                                               "Różnica", "Waluta", "Data zapisu", "Uwagi"}));
-    // The window's columns carry the window's captions.
-    for (int c = 0; c < qmr::kPocetSloupcu; ++c)
-        EXPECT_EQ(t[0][c], qmr::NazevSloupce(static_cast<Sloupec>(c)));
 
     // The same values as the machine form: amounts with a decimal comma, the rest alike.
     const auto d = [](const qmr::Currency &c) {
@@ -258,12 +255,14 @@ TEST_F(SeznamTest, SpreadsheetFormHasPolishCaptionsSemicolonsAndDecimalCommas)
         << err.str();
     EXPECT_EQ(out.str(), csv);
     out.str("");
-    ASSERT_EQ(qmr::cli::RunCli({"--root", dir.path().string(), "list", "--csv=machine", Slozka()}, out, err, "",
-                               hodiny),
-              0);
+    ASSERT_EQ(qmr::cli::RunCli({"--root", dir.path().string(), "list", "--csv", Slozka()}, out, err, "", hodiny), 0);
     EXPECT_EQ(out.str(), qmr::CsvSeznamu(radky, vse));
+    out.str("");
+    err.str("");
     EXPECT_EQ(qmr::cli::RunCli({"--root", dir.path().string(), "list", "--csv=xls", Slozka()}, out, err, "", hodiny),
               2);
+    EXPECT_EQ(out.str(), "");
+    EXPECT_NE(err.str().find("--csv"), std::string::npos) << err.str();
 }
 
 TEST(SeznamCsv, SpreadsheetFieldsAreQuotedAndKeptFromBeingFormulas)
