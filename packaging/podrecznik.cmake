@@ -1,20 +1,22 @@
-# Writes the dealer's part of README.md (the lines between "<!-- podrecznik: begin -->"
-# and "<!-- podrecznik: end -->") to OUT, and copies the screenshots of PICTURES beside it
-# (OUT's folder/docs), where the page's links "docs/NAME.png" point.
-# Usage: cmake -DREADME=... -DOUT=... -DPICTURES=... -P podrecznik.cmake
-file(READ ${README} text)
-string(FIND "${text}" "<!-- podrecznik: begin -->" begin)
-string(FIND "${text}" "<!-- podrecznik: end -->" end)
-if(begin EQUAL -1 OR end EQUAL -1 OR end LESS begin)
-  message(FATAL_ERROR "${README}: the podrecznik markers are missing")
-endif()
-math(EXPR length "${end} - ${begin}")
-string(SUBSTRING "${text}" ${begin} ${length} page)
+# Writes the dealer's guide GUIDE (docs/podrecznik.md) to OUT and copies the screenshots
+# of PICTURES beside it, where the page's links "NAME.png" point. A picture the page
+# names that PICTURES lacks stops the build: the help window would show a hole.
+# Usage: cmake -DGUIDE=... -DOUT=... -DPICTURES=... -P podrecznik.cmake
+file(READ ${GUIDE} page)
+# The links as "(NAME.png)": a square bracket would split CMake's list.
+string(REGEX MATCHALL "[(][^()/ ]+[.]png[)]" links "${page}")
+foreach(link IN LISTS links)
+  string(REGEX REPLACE "^[(](.*)[)]$" "\\1" name "${link}")
+  if(NOT EXISTS ${PICTURES}/${name})
+    message(FATAL_ERROR "${GUIDE}: the picture ${name} is not in ${PICTURES}")
+  endif()
+endforeach()
 get_filename_component(out_dir ${OUT} DIRECTORY)
-file(MAKE_DIRECTORY ${out_dir}/docs)
+file(MAKE_DIRECTORY ${out_dir})
+file(REMOVE_RECURSE ${out_dir}/docs) # the pictures' folder of an earlier layout
 file(WRITE ${OUT}.tmp "${page}")
 file(RENAME ${OUT}.tmp ${OUT})
 file(GLOB pictures ${PICTURES}/*.png)
 if(pictures)
-  file(COPY ${pictures} DESTINATION ${out_dir}/docs)
+  file(COPY ${pictures} DESTINATION ${out_dir})
 endif()

@@ -87,7 +87,9 @@ int RunCli(const std::vector<std::string> &args, std::ostream &out, std::ostream
     app.set_help_flag("-h,--help", "print this help and exit (COMMAND --help: the command's own)");
     bool verze = false;
     app.add_flag("--version", verze, "print the version and exit");
-    app.add_option("--root", k.root, "the program folder that holds DATA/ (default: the executable's folder)")
+    app.add_option("--root", k.root, "the program folder that holds DATA/ (default: the executable's folder; for\n"
+                   "the installed program the user's program folder, ~/.local/share/quilmar/,\n"
+                   "once the program has started, else the installed one)")
         ->type_name("DIR")
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast)
         ->each([&k](const std::string &) { k.maRoot = true; });

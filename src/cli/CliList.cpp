@@ -17,14 +17,18 @@ namespace fs = std::filesystem;
 
 namespace {
 
+constexpr const char *kCsvTabulka = "excel";
+
 struct VolbyList {
-    bool csv = false;
+    std::string csv; // empty: JSON lines; "true" (bare --csv): machine CSV; kCsvTabulka
     bool podslozky = false;
     std::string slozka;
 };
 
 int SpustList(const VolbyList &v, Kontext &k)
 {
+    if (!v.csv.empty() && v.csv != "true" && v.csv != kCsvTabulka)
+        return k.Pouziti("list: --csv takes no value or =excel, not " + v.csv);
     std::string exe;
     {
         Session s;
@@ -39,7 +43,10 @@ int SpustList(const VolbyList &v, Kontext &k)
     try {
         const std::vector<RadekZakazky> radky = SestavSeznam(exe, v.slozka, v.podslozky, k.clock);
         const std::vector<std::size_t> poradi = ZobrazeneRadky(radky, "", Sloupec::Soubor, true);
-        k.out << (v.csv ? CsvSeznamu(radky, poradi) : JsonSeznamu(radky, poradi));
+        if (v.csv.empty())
+            k.out << JsonSeznamu(radky, poradi);
+        else
+            k.out << CsvSeznamu(radky, poradi, v.csv == kCsvTabulka ? FormaCsv::Tabulkova : FormaCsv::Strojova);
     } catch (const std::exception &e) {
         k.err << kProgramName << ": " << e.what() << '\n';
         return 1;
@@ -54,7 +61,10 @@ Prikaz PridejList(CLI::App &app, Kontext &k)
 {
     auto v = std::make_shared<VolbyList>();
     CLI::App *c = app.add_subcommand("list", "lists the job files of a folder as the job list window shows them");
-    c->add_flag("--csv", v->csv, "the same as CSV (the export of the job list window)");
+    c->add_flag("--csv", v->csv,
+                "the same as CSV for scripts (keys as `price --csv`); --csv=excel: the job list\n"
+                "window's export for a spreadsheet (Polish captions, \";\", decimal commas, UTF-8 BOM)")
+        ->type_name("");
     c->add_flag("-r,--recursive", v->podslozky, "the subfolders too");
     c->add_option("FOLDER", v->slozka, "the folder of the job files")->required()->type_name("");
     c->footer("Every file of FOLDER sorted by name: job files opened and priced as by `price`, with\n"

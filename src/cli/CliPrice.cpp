@@ -286,9 +286,10 @@ std::string Amount2(Currency c)
     return t;
 }
 
-std::string CsvField(const std::string &text)
+std::string CsvField(const std::string &text, char separator)
 {
-    if (text.find_first_of(",\"\r\n") == std::string::npos)
+    const char zvlastni[] = {separator, '"', '\r', '\n', '\0'};
+    if (text.find_first_of(zvlastni) == std::string::npos)
         return text;
     std::string q = "\"";
     for (char c : text) {
@@ -300,9 +301,40 @@ std::string CsvField(const std::string &text)
     return q;
 }
 
+namespace {
+
+// The figures of a CSV row, each followed by the column naming its currency.
+struct PoleCsv {
+    const char *Klic;
+    std::string (*Hodnota)(const FileResult &r, const Session &s);
+};
+const PoleCsv kPoleCsv[] = {
+    {"number", [](const FileResult &, const Session &s) { return s.apCislo; }},
+    {"description", [](const FileResult &, const Session &s) { return s.SJmenoV; }},
+    {"purchase_after_discount", [](const FileResult &, const Session &s) { return Amount2(s.nPoSleve1); }},
+    {"purchase_currency", [](const FileResult &, const Session &s) { return s.cMenaObj; }},
+    {"sale_after_discount", [](const FileResult &, const Session &s) { return Amount2(s.nPoSleve2); }},
+    {"sale_currency", [](const FileResult &, const Session &s) { return s.cMenaNab; }},
+    {"final_price", [](const FileResult &, const Session &s) { return Amount2(s.nKonecna); }},
+    // The final price is the purchase price in the purchase view, else the sale price.
+    {"currency", [](const FileResult &, const Session &s) { return UlozeneCenySession(s, 0).Mena; }},
+    {"saved_final_price",
+     [](const FileResult &r, const Session &) { return r.saved ? Amount2(r.saved->Konecna) : std::string(); }},
+    {"saved_currency", [](const FileResult &r, const Session &) { return r.saved ? r.saved->Mena : std::string(); }},
+    {"difference",
+     [](const FileResult &r, const Session &s) {
+         return r.saved ? Amount2(s.nKonecna - r.saved->Konecna) : std::string();
+     }},
+};
+
+} // namespace
+
 std::string CsvHeader()
 {
-    return "file,number,description,purchase_after_discount,sale_after_discount,final_price,currency,saved_final_price,difference";
+    std::string t = "file";
+    for (const PoleCsv &p : kPoleCsv)
+        t += std::string(",") + p.Klic;
+    return t;
 }
 
 std::string CsvRow(const FileResult &r)
@@ -310,12 +342,9 @@ std::string CsvRow(const FileResult &r)
     static const Session prazdna;
     const Session &s = r.session ? *r.session : prazdna;
     std::string t = CsvField(r.file);
-    for (const std::string &pole : {s.apCislo, s.SJmenoV, Amount2(s.nPoSleve1), Amount2(s.nPoSleve2),
-                                    Amount2(s.nKonecna), s.cMenaObj,
-                                    r.saved ? Amount2(r.saved->Konecna) : std::string(),
-                                    r.saved ? Amount2(s.nKonecna - r.saved->Konecna) : std::string()}) {
+    for (const PoleCsv &p : kPoleCsv) {
         t += ',';
-        t += CsvField(pole);
+        t += CsvField(p.Hodnota(r, s));
     }
     return t;
 }
@@ -400,7 +429,8 @@ Prikaz PridejPrice(CLI::App &app, Kontext &k)
     CLI::App *c = app.add_subcommand("price", "prices job files as the program opens them: a JSON line per file");
     c->add_flag("--csv", v->csv,
                 "one row per accepted file instead: file, number, description, purchase after\n"
-                "discount, sale after discount, final price (two decimals), currency");
+                "discount, sale after discount, final price (two decimals), each followed by\n"
+                "its currency, and the final price when saved with its currency and the difference");
     c->add_option("FILE", v->soubory, "job files (.qms/.qmr)")->required()->type_name("");
     c->footer("Every job file is opened as the program does, described and priced with the catalogue\n"
               "and settings of the program folder; one JSON object per file and line (amounts as\n"

@@ -25,9 +25,11 @@
 // unreadable file still gives a line, so that the output has one line per FILE: `file`, `accepted`
 // false, `messages`, and for an unreadable file `error` with the reason.
 //
-// CSV: header "file,number,description,purchase_after_discount,sale_after_discount,
-// final_price,currency,saved_final_price,difference" (the last two empty for a job
-// without saved figures) and a row for every accepted file (refused and unreadable files
+// CSV: header "file,number,description,purchase_after_discount,purchase_currency,
+// sale_after_discount,sale_currency,final_price,currency,saved_final_price,saved_currency,
+// difference": every figure followed by the currency it is in (the final price's is that
+// of the figures the price panel shows: purchase or sale); the saved figures and the
+// difference (final price now minus saved) empty for a job without them; and a row for every accepted file (refused and unreadable files
 // give no row, only their message on standard error); amounts with two decimals and a
 // full stop, rounded half to even; fields quoted when they hold a comma, a quote or a
 // line break (quotes doubled).
@@ -118,8 +120,8 @@ std::string JsonLine(const FileResult &r);
 // The CSV header and a row of an accepted result (without the line break).
 std::string CsvHeader();
 std::string CsvRow(const FileResult &r);
-// A CSV field, quoted when needed.
-std::string CsvField(const std::string &text);
+// A CSV field, quoted when it holds the separator, a quote or a line break.
+std::string CsvField(const std::string &text, char separator = ',');
 // An amount with two decimals and a full stop, rounded half to even ("5.50", "-0.13").
 std::string Amount2(Currency c);
 

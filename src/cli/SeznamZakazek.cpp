@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <string_view>
 #include <thread>
 
 namespace qmr {
@@ -216,23 +217,7 @@ int Porovnej(const RadekZakazky &a, const RadekZakazky &b, Sloupec c)
 
 } // namespace
 
-const char *NazevSloupce(Sloupec c)
-{
-    switch (c) {
-    case Sloupec::Soubor: return "Plik";
-    case Sloupec::Cislo: return "Numer";
-    case Sloupec::Vystaveni: return "Data wystawienia";
-    case Sloupec::Dodani: return "Termin dostawy";
-    case Sloupec::Odberatel: return "Klient";
-    case Sloupec::Typ: return "Rodzaj";
-    case Sloupec::Popis: return "Opis";
-    case Sloupec::Pocet: return "Ilość";
-    case Sloupec::CenaNyni: return "Cena teraz";
-    case Sloupec::CenaUlozena: return "Cena przy zapisie";
-    case Sloupec::Rozdil: return "Różnica";
-    }
-    return "";
-}
+const char *NazevSloupce(Sloupec c) { return SloupceCsv()[static_cast<int>(c)].Nazev; }
 
 std::optional<Currency> RadekZakazky::Rozdil() const
 {
@@ -405,37 +390,77 @@ std::vector<std::size_t> ZobrazeneRadky(const std::vector<RadekZakazky> &radky, 
     return indexy;
 }
 
-std::string CsvSeznamu(const std::vector<RadekZakazky> &radky, const std::vector<std::size_t> &indexy)
+namespace {
+
+// The spreadsheet form of a machine value.
+std::string ProTabulku(const std::string &hodnota, DruhCsv druh)
 {
-    std::string t = "file,number,made,delivery,customer,type,description,quantity,price_now,price_saved,"
-                    "difference,currency,saved_at,note\n";
-    for (std::size_t i : indexy) {
-        const RadekZakazky &r = radky[i];
-        const std::string pole[] = {
-            r.Soubor,
-            r.Cislo,
-            Datum(r.Vystaveni),
-            Datum(r.Dodani),
-            r.Odberatel,
-            r.Zakazka ? r.Typ : std::string(),
-            r.Popis,
-            r.Zakazka ? std::to_string(r.Pocet) : std::string(),
-            Castka2(r.CenaNyni),
-            r.Ulozene ? cli::Amount2(r.Ulozene->Konecna) : std::string(),
-            Castka2(r.Rozdil()),
-            r.Mena,
-            r.Ulozene ? DatumCas(r.Ulozene->Ulozeno) : std::string(),
-            r.Duvod,
-        };
-        bool prvni = true;
-        for (const std::string &p : pole) {
-            if (!prvni)
-                t += ',';
-            prvni = false;
-            t += cli::CsvField(p);
-        }
-        t += '\n';
+    switch (druh) {
+    case DruhCsv::Castka: {
+        std::string t = hodnota;
+        std::replace(t.begin(), t.end(), '.', ',');
+        return t;
     }
+    case DruhCsv::Text:
+        // A spreadsheet would evaluate "=...", "+...", "-...", "@...": kept as text.
+        if (!hodnota.empty() && std::string_view("=+-@\t\r").find(hodnota.front()) != std::string_view::npos)
+            return "'" + hodnota;
+        return hodnota;
+    case DruhCsv::Datum:
+    case DruhCsv::Pocet:
+        return hodnota;
+    }
+    return hodnota;
+}
+
+} // namespace
+
+const std::array<SloupecCsv, kPocetSloupcuCsv> &SloupceCsv()
+{
+    using R = const RadekZakazky &;
+    static const std::array<SloupecCsv, kPocetSloupcuCsv> sloupce{{
+        {"file", "Plik", DruhCsv::Text, [](R r) { return r.Soubor; }},
+        {"number", "Numer", DruhCsv::Text, [](R r) { return r.Cislo; }},
+        {"made", "Data wystawienia", DruhCsv::Datum, [](R r) { return Datum(r.Vystaveni); }},
+        {"delivery", "Termin dostawy", DruhCsv::Datum, [](R r) { return Datum(r.Dodani); }},
+        {"customer", "Klient", DruhCsv::Text, [](R r) { return r.Odberatel; }},
+        {"type", "Rodzaj", DruhCsv::Text, [](R r) { return r.Zakazka ? r.Typ : std::string(); }},
+        {"description", "Opis", DruhCsv::Text, [](R r) { return r.Popis; }},
+        {"quantity", "Ilość", DruhCsv::Pocet,
+         [](R r) { return r.Zakazka ? std::to_string(r.Pocet) : std::string(); }},
+        {"price_now", "Cena teraz", DruhCsv::Castka, [](R r) { return Castka2(r.CenaNyni); }},
+        {"price_saved", "Cena przy zapisie", DruhCsv::Castka,
+         [](R r) { return r.Ulozene ? cli::Amount2(r.Ulozene->Konecna) : std::string(); }},
+        {"difference", "Różnica", DruhCsv::Castka, [](R r) { return Castka2(r.Rozdil()); }},
+        {"currency", "Waluta", DruhCsv::Text, [](R r) { return r.Mena; }},
+        {"saved_at", "Data zapisu", DruhCsv::Datum,
+         [](R r) { return r.Ulozene ? DatumCas(r.Ulozene->Ulozeno) : std::string(); }},
+        {"note", "Uwagi", DruhCsv::Text, [](R r) { return r.Duvod; }},
+    }};
+    return sloupce;
+}
+
+std::string CsvSeznamu(const std::vector<RadekZakazky> &radky, const std::vector<std::size_t> &indexy,
+                       FormaCsv forma)
+{
+    const bool tabulka = forma == FormaCsv::Tabulkova;
+    const char oddelovac = tabulka ? ';' : ',';
+    const char *konec = tabulka ? "\r\n" : "\n";
+    std::string t = tabulka ? "\xEF\xBB\xBF" : "";
+    const auto radek = [&](auto pole) {
+        for (int c = 0; c < kPocetSloupcuCsv; ++c) {
+            if (c > 0)
+                t += oddelovac;
+            t += cli::CsvField(pole(SloupceCsv()[c]), oddelovac);
+        }
+        t += konec;
+    };
+    radek([&](const SloupecCsv &s) { return std::string(tabulka ? s.Nazev : s.Klic); });
+    for (std::size_t i : indexy)
+        radek([&](const SloupecCsv &s) {
+            const std::string h = s.Hodnota(radky[i]);
+            return tabulka ? ProTabulku(h, s.Druh) : h;
+        });
     return t;
 }
 

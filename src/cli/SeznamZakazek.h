@@ -10,6 +10,7 @@
 #include "core/Currency.h"
 #include "jobfiles/UlozeneCeny.h"
 
+#include <array>
 #include <atomic>
 #include <cstddef>
 #include <optional>
@@ -20,7 +21,8 @@ namespace qmr {
 
 class Clock;
 
-// The columns, in the order shown.
+// The columns, in the order shown: the first columns of the CSV (SloupceCsv), in the
+// same order.
 enum class Sloupec {
     Soubor,
     Cislo,
@@ -36,7 +38,7 @@ enum class Sloupec {
 };
 inline constexpr int kPocetSloupcu = 11;
 
-// Column captions of the window.
+// Column captions of the window (the CSV's Polish captions).
 const char *NazevSloupce(Sloupec c);
 
 struct RadekZakazky {
@@ -98,9 +100,37 @@ void SeradIndexy(const std::vector<RadekZakazky> &radky, std::vector<std::size_t
 std::vector<std::size_t> ZobrazeneRadky(const std::vector<RadekZakazky> &radky, const std::string &filtr,
                                         Sloupec c, bool vzestupne);
 
-// CSV of the given rows in the given order, with the conventions of `quilmar-cli price
-// --csv` (header row, amounts with two decimals and a full stop, quoting), CR-less lines.
-std::string CsvSeznamu(const std::vector<RadekZakazky> &radky, const std::vector<std::size_t> &indexy);
+// The two CSV forms of the list. Strojova, for scripts: the conventions of `quilmar-cli
+// price --csv` (English keys in the header, "," between fields, amounts with two decimals
+// and a full stop, LF line ends). Tabulkova, for a Polish spreadsheet to open directly:
+// UTF-8 with a byte-order mark, Polish captions, ";" between fields, decimal commas, CRLF
+// line ends, and a text that a spreadsheet would take for a formula (starting with "=",
+// "+", "-", "@") preceded by "'".
+enum class FormaCsv { Strojova, Tabulkova };
+
+// How a CSV column's value is written in the two forms.
+enum class DruhCsv {
+    Text,   // as is; guarded against formulas in the spreadsheet form
+    Datum,  // "dd.mm.yyyy" (with " hh:mm" for a time) in both forms
+    Pocet,  // a whole number
+    Castka, // two decimals: "1234.50" or "1234,50"
+};
+
+// One column of the CSV: the machine key, the Polish caption and the value as the
+// machine form writes it.
+struct SloupecCsv {
+    const char *Klic;
+    const char *Nazev;
+    DruhCsv Druh;
+    std::string (*Hodnota)(const RadekZakazky &r);
+};
+inline constexpr int kPocetSloupcuCsv = 14;
+// The columns of both forms, in their order.
+const std::array<SloupecCsv, kPocetSloupcuCsv> &SloupceCsv();
+
+// CSV of the given rows in the given order, in the given form, with a header row.
+std::string CsvSeznamu(const std::vector<RadekZakazky> &radky, const std::vector<std::size_t> &indexy,
+                       FormaCsv forma = FormaCsv::Strojova);
 // One JSON object per row and line.
 std::string JsonSeznamu(const std::vector<RadekZakazky> &radky, const std::vector<std::size_t> &indexy);
 

@@ -68,3 +68,23 @@ TEST(CliApp, every_command_has_its_help_and_the_program_lists_them)
     EXPECT_NE(Spust({"price", "--help"}).out.find("--csv"), std::string::npos);
     EXPECT_NE(Spust({"recalc", "--help"}).out.find("--restore"), std::string::npos);
 }
+
+TEST(CliApp, help_and_readme_name_the_same_default_program_folder)
+{
+    // --root's default: the executable's folder, and for the installed program the
+    // user's program folder; the README's command-line section says the same.
+    const std::string help = Spust({"--help"}).out;
+    const std::string readme = qmrtest::TempDir::read(qmrtest::sourceDir() + "/README.md");
+    for (const char *slovo : {"the executable's folder", "~/.local/share/quilmar/", "the installed one"}) {
+        std::string h = help;
+        // The help wraps its lines: compare with the line breaks and indents as blanks.
+        for (std::size_t i; (i = h.find("\n")) != std::string::npos;) {
+            std::size_t k = i + 1;
+            while (k < h.size() && h[k] == ' ')
+                ++k;
+            h.replace(i, k - i, " ");
+        }
+        EXPECT_NE(h.find(slovo), std::string::npos) << slovo << "\n" << help;
+        EXPECT_NE(readme.find(slovo), std::string::npos) << slovo;
+    }
+}

@@ -18,6 +18,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <sstream>
@@ -315,10 +316,43 @@ TEST_F(CliTest, csv_gives_a_header_and_one_quoted_row_per_accepted_file_with_two
     const std::string doplnky = ZakazkaDoplnku();
     ASSERT_EQ(Cena({vypln, doplnky}, true), 0) << err.str();
     EXPECT_EQ(out.str(),
-              "file,number,description,purchase_after_discount,sale_after_discount,final_price,currency,saved_final_price,"
-              "difference\n"
-              "\"" + vypln + "\",N-7,\"Vzor A1, format 1/1, oszklenie S2\",575.50,656.07,656.07,EUR,656.07,0.00\n" +
-              doplnky + ",D-1,,3.60,4.10,4.10,EUR,4.10,0.00\n");
+              "file,number,description,purchase_after_discount,purchase_currency,sale_after_discount,sale_currency,"
+              "final_price,currency,saved_final_price,saved_currency,difference\n"
+              "\"" + vypln + "\",N-7,\"Vzor A1, format 1/1, oszklenie S2\",575.50,EUR,656.07,EUR,656.07,EUR,656.07,EUR,"
+              "0.00\n" +
+              doplnky + ",D-1,,3.60,EUR,4.10,EUR,4.10,EUR,4.10,EUR,0.00\n");
+}
+
+TEST(CliFormat, csv_names_the_currency_of_each_figure_beside_it)
+{
+    // The final price is the purchase price in the purchase view, else the sale price;
+    // the saved figure keeps the currency it was saved in.
+    const struct {
+        int zobrazit;
+        const char *radek;
+    } pripady[] = {
+        {2, "j.qms,N-1,Vzor,100.00,CZK,130.00,EUR,130.00,EUR,120.00,PLN,10.00"},
+        {1, "j.qms,N-1,Vzor,100.00,CZK,130.00,EUR,100.00,CZK,120.00,PLN,-20.00"},
+    };
+    for (const auto &p : pripady) {
+        qmr::cli::FileResult r;
+        r.file = "j.qms";
+        r.status = qmr::cli::FileStatus::Accepted;
+        r.session = std::make_unique<qmr::Session>();
+        qmr::Session &s = *r.session;
+        s.apCislo = "N-1";
+        s.SJmenoV = "Vzor";
+        s.cMenaObj = "CZK";
+        s.cMenaNab = "EUR";
+        s.SCeny.CenyData.Zobrazit = p.zobrazit;
+        s.nPoSleve1 = qmr::Currency::FromRaw(1000000);
+        s.nPoSleve2 = qmr::Currency::FromRaw(1300000);
+        s.nKonecna = p.zobrazit == 1 ? s.nPoSleve1 : s.nPoSleve2;
+        r.saved = qmr::UlozeneCeny{qmr::Currency::FromRaw(1200000), qmr::Currency::FromRaw(1000000), "PLN", 0};
+        EXPECT_EQ(qmr::cli::CsvRow(r), p.radek) << p.zobrazit;
+    }
+    const std::string hlavicka = qmr::cli::CsvHeader(), radek = pripady[0].radek;
+    EXPECT_EQ(std::count(hlavicka.begin(), hlavicka.end(), ','), std::count(radek.begin(), radek.end(), ','));
 }
 
 TEST(CliFormat, amounts_round_to_two_decimals_half_to_even)
@@ -340,6 +374,9 @@ TEST(CliFormat, csv_fields_are_quoted_only_when_needed)
     EXPECT_EQ(qmr::cli::CsvField("12\" panel"), "\"12\"\" panel\"");
     EXPECT_EQ(qmr::cli::CsvField("two\nlines"), "\"two\nlines\"");
     EXPECT_EQ(qmr::cli::CsvField(""), "");
+    // With another separator: that one is quoted, a comma is not.
+    EXPECT_EQ(qmr::cli::CsvField("a;b", ';'), "\"a;b\"");
+    EXPECT_EQ(qmr::cli::CsvField("a,b", ';'), "a,b");
 }
 
 TEST_F(CliTest, refused_file_exits_3_with_its_message_on_standard_error)

@@ -184,6 +184,124 @@ TEST_F(SeznamTest, CommandLineListPrintsTheWindowsCsvAndJsonLines)
     EXPECT_EQ(qmr::cli::RunCli({"--root", dir.path().string(), "list", Slozka() + "/brak"}, out, err, "", hodiny), 1);
 }
 
+// Splits the spreadsheet form into its rows and fields (";" between fields, quoted fields
+// with doubled quotes, CRLF line ends); the byte-order mark is left to the caller.
+std::vector<std::vector<std::string>> Tabulka(const std::string &csv)
+{
+    std::vector<std::vector<std::string>> radky(1, std::vector<std::string>(1));
+    bool uvozovky = false;
+    for (std::size_t i = 0; i < csv.size(); ++i) {
+        const char c = csv[i];
+        if (uvozovky) {
+            if (c == '"' && i + 1 < csv.size() && csv[i + 1] == '"')
+                radky.back().back() += csv[++i];
+            else if (c == '"')
+                uvozovky = false;
+            else
+                radky.back().back() += c;
+        } else if (c == '"') {
+            uvozovky = true;
+        } else if (c == ';') {
+            radky.back().emplace_back();
+        } else if (c == '\r' && i + 1 < csv.size() && csv[i + 1] == '\n') {
+            ++i;
+            radky.emplace_back(1);
+        } else {
+            radky.back().back() += c;
+        }
+    }
+    if (radky.back() == std::vector<std::string>(1))
+        radky.pop_back();
+    return radky;
+}
+
+TEST_F(SeznamTest, SpreadsheetFormHasPolishCaptionsSemicolonsAndDecimalCommas)
+{
+    ZdrazVyplnA1();
+    const std::vector<RadekZakazky> radky = Sestav();
+    const std::vector<std::size_t> vse = qmr::ZobrazeneRadky(radky, "", Sloupec::Soubor, true);
+    const std::string csv = qmr::CsvSeznamu(radky, vse, qmr::FormaCsv::Tabulkova);
+    ASSERT_EQ(csv.rfind("\xEF\xBB\xBF", 0), 0u);
+    const auto t = Tabulka(csv.substr(3));
+    ASSERT_EQ(t.size(), radky.size() + 1);
+    EXPECT_EQ(t[0], (std::vector<std::string>{"Plik", "Numer", "Data wystawienia", "Termin dostawy", "Klient",
+                                              "Rodzaj", "Opis", "Ilość", "Cena teraz", "Cena przy zapisie",
+                                              "Różnica", "Waluta", "Data zapisu", "Uwagi"}));
+
+    // The same values as the machine form: amounts with a decimal comma, the rest alike.
+    const auto d = [](const qmr::Currency &c) {
+        std::string a = qmr::cli::Amount2(c);
+        a[a.size() - 3] = ',';
+        return a;
+    };
+    const RadekZakazky &a = radky[0];
+    ASSERT_TRUE(a.Rozdil() && a.Ulozene);
+    EXPECT_EQ(t[1], (std::vector<std::string>{"a-vypln.qms", "OF-9", "05.03.2024", "02.04.2024", "Łódzkie Drzwi",
+                                              "Wypełnienie", a.Popis, "2", d(*a.CenaNyni), d(a.Ulozene->Konecna),
+                                              d(*a.Rozdil()), a.Mena, "05.03.2024 00:00", ""}));
+    EXPECT_EQ(t[5], (std::vector<std::string>{"e-zly.qms", "", "", "", "", "", "", "", "", "", "", "", "",
+                                              "to nie jest plik zlecenia"}));
+    // Every line ends with CRLF, none with a bare LF.
+    EXPECT_EQ(csv.find("\n"), csv.find("\r\n") + 1);
+    std::size_t lf = 0;
+    for (std::size_t i = 0; (i = csv.find('\n', i)) != std::string::npos; ++i, ++lf)
+        EXPECT_EQ(csv[i - 1], '\r') << i;
+    EXPECT_EQ(lf, radky.size() + 1);
+
+    // The command line writes the same, and the machine form stays what it was.
+    std::ostringstream out, err;
+    ASSERT_EQ(qmr::cli::RunCli({"--root", dir.path().string(), "list", "--csv=excel", Slozka()}, out, err, "", hodiny),
+              0)
+        << err.str();
+    EXPECT_EQ(out.str(), csv);
+    out.str("");
+    ASSERT_EQ(qmr::cli::RunCli({"--root", dir.path().string(), "list", "--csv", Slozka()}, out, err, "", hodiny), 0);
+    EXPECT_EQ(out.str(), qmr::CsvSeznamu(radky, vse));
+    out.str("");
+    err.str("");
+    EXPECT_EQ(qmr::cli::RunCli({"--root", dir.path().string(), "list", "--csv=xls", Slozka()}, out, err, "", hodiny),
+              2);
+    EXPECT_EQ(out.str(), "");
+    EXPECT_NE(err.str().find("--csv"), std::string::npos) << err.str();
+}
+
+TEST(SeznamCsv, SpreadsheetFieldsAreQuotedAndKeptFromBeingFormulas)
+{
+    const struct {
+        const char *odberatel; // a text column
+        std::int64_t cena;     // an amount column, in ten-thousandths
+        const char *csvOdberatel;
+        const char *csvCena;
+        const char *strojOdberatel; // the machine form
+    } pripady[] = {
+        {"Okna Nowak", 12345678, "Okna Nowak", "1234,57", "Okna Nowak"},
+        {"Okna; \"Nowak\"", -125000, "\"Okna; \"\"Nowak\"\"\"", "-12,50", "\"Okna; \"\"Nowak\"\"\""},
+        {"Nowak, syn", 0, "Nowak, syn", "0,00", "\"Nowak, syn\""},
+        {"=HYPERLINK(\"x\")", 5000, "\"'=HYPERLINK(\"\"x\"\")\"", "0,50", "\"=HYPERLINK(\"\"x\"\")\""},
+        {"+48 12 000", 5000, "'+48 12 000", "0,50", "+48 12 000"},
+        {"-7", 5000, "'-7", "0,50", "-7"},
+        {"@SUMA", 5000, "'@SUMA", "0,50", "@SUMA"},
+        {"dwa\nwiersze", 5000, "\"dwa\nwiersze\"", "0,50", "\"dwa\nwiersze\""},
+    };
+    for (const auto &p : pripady) {
+        RadekZakazky r;
+        r.Soubor = "x.qms";
+        r.Zakazka = true;
+        r.Typ = "Wypełnienie";
+        r.Odberatel = p.odberatel;
+        r.CenaNyni = qmr::Currency::FromRaw(p.cena);
+        const std::string tab = qmr::CsvSeznamu({r}, {0}, qmr::FormaCsv::Tabulkova);
+        const std::string radek = tab.substr(tab.find("\r\n") + 2);
+        EXPECT_EQ(radek, std::string("x.qms;;;;") + p.csvOdberatel + ";Wypełnienie;;0;" + p.csvCena + ";;;;;\r\n")
+            << p.odberatel;
+        const std::string stroj = qmr::CsvSeznamu({r}, {0});
+        const std::string cena = std::string(p.csvCena).replace(std::string(p.csvCena).find(','), 1, ".");
+        EXPECT_EQ(stroj.substr(stroj.find('\n') + 1),
+                  std::string("x.qms,,,,") + p.strojOdberatel + ",Wypełnienie,,0," + cena + ",,,,,\n")
+            << p.odberatel;
+    }
+}
+
 TEST_F(SeznamTest, PriceCommandAddsTheSavedFiguresAndTheDifference)
 {
     ZdrazVyplnA1();
@@ -197,17 +315,15 @@ TEST_F(SeznamTest, PriceCommandAddsTheSavedFiguresAndTheDifference)
     EXPECT_EQ(j["saved_currency"], bylo.cMenaNab);
     EXPECT_EQ(j["saved_at"], "05.03.2024 00:00");
     EXPECT_EQ(j["difference"], (r.session->nKonecna - bylo.nKonecna).ToFixed4());
-    EXPECT_EQ(qmr::cli::CsvRow(r).substr(qmr::cli::CsvRow(r).size() -
-                                         (qmr::cli::Amount2(bylo.nKonecna) + "," +
-                                          qmr::cli::Amount2(r.session->nKonecna - bylo.nKonecna))
-                                             .size()),
-              qmr::cli::Amount2(bylo.nKonecna) + "," + qmr::cli::Amount2(r.session->nKonecna - bylo.nKonecna));
+    const std::string konec = qmr::cli::Amount2(bylo.nKonecna) + "," + bylo.cMenaNab + "," +
+                              qmr::cli::Amount2(r.session->nKonecna - bylo.nKonecna);
+    EXPECT_EQ(qmr::cli::CsvRow(r).substr(qmr::cli::CsvRow(r).size() - konec.size()), konec);
 
     // A job without them: no such members, empty CSV fields.
     const qmr::cli::FileResult s = cenik.Price(stara);
     EXPECT_FALSE(s.saved);
     EXPECT_FALSE(nlohmann::ordered_json::parse(qmr::cli::JsonLine(s)).contains("saved_final_price"));
-    EXPECT_EQ(qmr::cli::CsvRow(s).substr(qmr::cli::CsvRow(s).size() - 2), ",,");
+    EXPECT_EQ(qmr::cli::CsvRow(s).substr(qmr::cli::CsvRow(s).size() - 3), ",,,");
 }
 
 } // namespace

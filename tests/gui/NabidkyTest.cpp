@@ -7,9 +7,14 @@
 #include "gui/mainwindow/VypisOkna.h"
 #include "core/IniFile.h"
 #include "jobfiles/NedavneSoubory.h"
+#include "support/TestPaths.h"
 
 #include <QMenu>
+#include <QImage>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
+#include <QUrl>
 
 #include <filesystem>
 
@@ -104,6 +109,34 @@ TEST_F(VolbaTest, GuideOpensWithF1AndAMissingPageIsReported)
     EXPECT_TRUE(v->isVisible());
     EXPECT_FALSE(v->isModal());
     EXPECT_TRUE(v->prohlizec()->toPlainText().contains(QStringLiteral("Pierwszy start.")));
+    v->close();
+}
+
+// The page F1 shows from the program folder: the Polish guide, every picture it names
+// found beside it.
+TEST(Podrecznik, TheProgramFoldersGuideIsPolishAndShowsEveryPicture)
+{
+    QWidget okno;
+    qmr::PodrecznikView *v = qmr::PodrecznikView::Ukaz(qmrtest::programDir() + "/help/podrecznik.md", &okno);
+    ASSERT_NE(v, nullptr);
+    QTextDocument *d = v->prohlizec()->document();
+    EXPECT_TRUE(d->toPlainText().startsWith(QString::fromUtf8("Quilmar – podręcznik"))) << d->toPlainText().left(80).toStdString();
+    EXPECT_TRUE(d->toPlainText().contains(QString::fromUtf8("Określenie klienta")));
+    int obrazku = 0;
+    for (QTextBlock b = d->begin(); b.isValid(); b = b.next()) {
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat f = it.fragment().charFormat();
+            if (!f.isImageFormat())
+                continue;
+            ++obrazku;
+            const QString jmeno = f.toImageFormat().name();
+            const QVariant r = v->prohlizec()->loadResource(QTextDocument::ImageResource, QUrl(jmeno));
+            const QImage obrazek =
+                r.typeId() == QMetaType::QByteArray ? QImage::fromData(r.toByteArray()) : r.value<QImage>();
+            EXPECT_FALSE(obrazek.isNull()) << jmeno.toStdString();
+        }
+    }
+    EXPECT_GE(obrazku, 7);
     v->close();
 }
 

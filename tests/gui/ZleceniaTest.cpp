@@ -100,11 +100,13 @@ TEST_F(ZleceniaTest, ListFiltersSortsExportsAndOpensAJobByDoubleClickAndEnter)
               QStringLiteral("to nie jest plik zlecenia"));
     guitest::Snimek(z, "zlecenia");
 
-    // The CSV export of the list as shown equals the command line's list.
+    // The CSV export of the list as shown is the spreadsheet form of the command line's list.
     soubory.Choose(dir.file("eksport.csv"));
     z->findChild<QPushButton *>(QStringLiteral("EksportCsv"))->click();
     std::ostringstream out, err;
-    ASSERT_EQ(qmr::cli::RunCli({"--root", dir.path().string(), "list", "--csv", Slozka()}, out, err, "", hodiny), 0);
+    ASSERT_EQ(
+        qmr::cli::RunCli({"--root", dir.path().string(), "list", "--csv=excel", Slozka()}, out, err, "", hodiny), 0);
+    ASSERT_EQ(out.str().rfind("\xEF\xBB\xBFPlik;Numer;", 0), 0u);
     EXPECT_EQ(qmrtest::TempDir::read(dir.file("eksport.csv")), out.str());
 
     // Filter by a customer, then sort by the price now, descending, through the header.

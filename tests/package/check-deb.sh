@@ -13,13 +13,19 @@ for f in /usr/bin/quilmar /usr/bin/quilmar-cli \
          /usr/share/quilmar/DATA/dekory.qmr /usr/share/quilmar/DATA/doplnky.qmr \
          /usr/share/quilmar/DATA/Quilmar.cfg /usr/share/quilmar/DATA/quilmar.qmr \
          /usr/share/quilmar/QMRlogo.jpg /usr/share/quilmar/quilmar.ico \
-         /usr/share/quilmar/help/podrecznik.md \
+         /usr/share/quilmar/help/podrecznik.md /usr/share/quilmar/przyklady/demo.qms \
          /usr/share/applications/quilmar.desktop /usr/share/mime/packages/quilmar.xml \
          /usr/share/icons/hicolor/48x48/apps/quilmar.png /usr/share/icons/hicolor/256x256/apps/quilmar.png; do
   grep -qx "$f" <<<"$contents" || bad "missing $f"
 done
 for d in RYSY VYPLNE ZASKLENI BARVY DEKORY DOPLNKY VITRAZE; do
   grep -q "^/usr/share/quilmar/$d/.*\.jpg$" <<<"$contents" || bad "no pictures in /usr/share/quilmar/$d"
+done
+# The guide is the Polish one, and every picture it shows is packaged beside it.
+guide=$(dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/quilmar/help/podrecznik.md 2>/dev/null || true)
+grep -q '^# Quilmar – podręcznik' <<<"$guide" || bad "the packaged guide is not the Polish one"
+for pic in $(grep -oE '\]\([^)/]+\.png\)' <<<"$guide" | sed 's/^](//; s/)$//'); do
+  grep -qx "/usr/share/quilmar/help/$pic" <<<"$contents" || bad "the guide shows $pic, which is not packaged"
 done
 # What a developer's runs leave in the program folder is not packaged.
 grep -q 'QMRobj\.qmr$' <<<"$contents" && bad "the order attachment QMRobj.qmr is packaged"

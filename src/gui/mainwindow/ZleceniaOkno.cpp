@@ -379,7 +379,7 @@ void ZleceniaOkno::ExportCsv()
     const std::optional<std::string> cil = soubory_.Save(kJmenoCsv, slozkaCesta_, kFiltrCsv);
     if (!cil)
         return;
-    const std::string csv = CsvSeznamu(model_.Radky(), model_.Zobrazene());
+    const std::string csv = CsvSeznamu(model_.Radky(), model_.Zobrazene(), FormaCsv::Tabulkova);
     QSaveFile f(QStr(*cil));
     const bool ok = f.open(QIODevice::WriteOnly) &&
                     f.write(csv.data(), static_cast<qint64>(csv.size())) == static_cast<qint64>(csv.size()) &&

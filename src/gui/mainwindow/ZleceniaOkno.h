@@ -75,7 +75,7 @@ public:
     void NastavSlozku(const std::string &slozka);
     // Builds the list anew (F5, the folder changed).
     void Obnov();
-    // Writes the shown rows as CSV through the save dialog.
+    // Writes the shown rows through the save dialog as CSV a Polish spreadsheet opens.
     void ExportCsv();
 
     // Opens a job file in the main window.
