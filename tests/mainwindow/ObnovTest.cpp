@@ -686,13 +686,19 @@ TEST_F(ObnovTest, ItemsTheCatalogueDoesNotHaveStayInARedLineUntilTheyAreReplaced
     EXPECT_FALSE(st.BrakWKatalogu.Viditelny);
 
     // An opened job whose infill type the catalogue lacks: no type, and a line about it
-    // until a type is chosen; the missing settings come first.
+    // until a type is chosen.
     s.VyplnVybrana = false;
     s.NeznamaVypln = "ZZ9";
-    std::filesystem::remove(dir.path() / "DATA" / "Quilmar.cfg");
     obnov();
-    EXPECT_EQ(st.BrakWKatalogu.Text, std::string(kBezNastaveniCen) + "\nBrak w katalogu: wypełnienie ZZ9");
+    EXPECT_TRUE(st.BrakWKatalogu.Viditelny);
+    EXPECT_EQ(st.BrakWKatalogu.Text, "Brak w katalogu: wypełnienie ZZ9");
     s.VyplnVybrana = true;
     obnov();
-    EXPECT_EQ(st.BrakWKatalogu.Text, kBezNastaveniCen);
+    EXPECT_FALSE(st.BrakWKatalogu.Viditelny);
+
+    // Both at once: a line each, the settings first.
+    std::filesystem::remove(dir.path() / "DATA" / "Quilmar.cfg");
+    s.SBarva2.DBarva.Nazev = "?????";
+    obnov();
+    EXPECT_EQ(st.BrakWKatalogu.Text, std::string(kBezNastaveniCen) + "\nBrak w katalogu: kolor B01");
 }
