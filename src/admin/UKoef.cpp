@@ -388,7 +388,7 @@ bool TFKoef::ObnovButtonClick()
     if (!m_.AnoNe(kQuilmar, kObnovDotaz + jmeno + "?"))
         return false;
     const bool ok = RunCommand(m_, [&] {
-        ObnovZalohu(s_.apData, {hook_, umisteni_});
+        ObnovZalohu(s_.apData, {hook_, umisteni_, {}});
         prepocteno_ = true;
         ObnovKatalog();
     });
@@ -451,7 +451,7 @@ bool TFKoef::PreButtonClick(const std::function<void()> &Obnov)
         }
     };
     const bool ok = RunCommand(m_, [&] {
-        PrepoctiKatalog(s_.apData, *k, z, prubeh, {hook_, umisteni_});
+        PrepoctiKatalog(s_.apData, *k, z, prubeh, {hook_, umisteni_, {}});
         prepocteno_ = true;
         ObnovKatalog();
     });

@@ -9,7 +9,9 @@
 //   QUILMAR_INSTANCE_ID     private name of the single-instance lock and socket
 //   QUILMAR_INSTANCE_TRACE  non-empty: "quilmar: activated" on stderr at each hand-over
 //   QUILMAR_STARTUP_PROBE   non-empty: print the milliseconds from the start to the first
-//                           paint of the main window on stderr, then end without asking
+//                           paint of the main window on stderr, then end without asking;
+//                           message boxes are printed there too ("quilmar: message:
+//                           CAPTION: TEXT") and answered as if closed, so none can block
 //   QUILMAR_WINDOW_DUMP     a file: what the windows show, rewritten when it changes
 //                           (gui/mainwindow/VypisOkna.h; the end-to-end test reads it)
 #include "catalogues/Seznamy.h"
@@ -35,6 +37,31 @@
 #include <string>
 #include <vector>
 
+namespace {
+
+// The message boxes of a start-up probe: written to standard error and answered as a
+// closed box would be (OK, else No or Cancel), so that the probe never waits for anybody.
+class ZpravyNaVystup : public qmr::Messages {
+public:
+    int Hlaska(const std::string &Nadpis, const std::string &Text, unsigned Flags) override
+    {
+        std::fprintf(stderr, "quilmar: message: %s: %s\n", Nadpis.c_str(), Text.c_str());
+        std::fflush(stderr);
+        switch (Flags & qmr::MB_TYPEMASK) {
+        case qmr::MB_OK:
+            return qmr::IDOK;
+        case qmr::MB_YESNO:
+            return qmr::IDNO;
+        case qmr::MB_ABORTRETRYIGNORE:
+            return qmr::IDABORT;
+        default:
+            return qmr::IDCANCEL;
+        }
+    }
+};
+
+} // namespace
+
 int main(int argc, char **argv)
 {
     QElapsedTimer odStartu;
@@ -53,7 +80,10 @@ int main(int argc, char **argv)
         qmr::JedinaInstance::Vysledek::Predano)
         return 0;
 
-    qmr::QtMessages zpravy;
+    const bool sonda = !qEnvironmentVariableIsEmpty("QUILMAR_STARTUP_PROBE");
+    qmr::QtMessages qtZpravy;
+    ZpravyNaVystup zpravyNaVystup;
+    qmr::Messages &zpravy = sonda ? static_cast<qmr::Messages &>(zpravyNaVystup) : qtZpravy;
     qmr::PripravSlozkuProgramu(s, zpravy);
     QPointer<qmr::TOSplash> splash; // deletes itself after 2000 ms; a shorter run deletes it below
     if (jdeTo) {
@@ -100,7 +130,7 @@ int main(int argc, char **argv)
     QObject::connect(&instance, &qmr::JedinaInstance::otevrit, &okno, [&okno](const QString &soubor) {
         qmr::PoDialozich(&okno, [&okno, cesta = soubor.toStdString()] { okno.OtevriSoubor(cesta); });
     });
-    if (!qEnvironmentVariableIsEmpty("QUILMAR_STARTUP_PROBE")) {
+    if (sonda) {
         okno.poPrvnimVykresleni = [&okno, &odStartu] {
             std::fprintf(stderr, "quilmar: first paint after %lld ms\n",
                          static_cast<long long>(odStartu.elapsed()));

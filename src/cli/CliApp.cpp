@@ -1,5 +1,6 @@
 #include "cli/CliApp.h"
 
+#include "admin/PrepocetKatalogu.h"
 #include "core/Constants.h"
 #include "core/IniFile.h"
 #include "core/SlozkaProgramu.h"
@@ -31,6 +32,16 @@ int Kontext::Program(std::string &exe, Session &s) const
     std::error_code ec;
     if (!fs::is_directory(s.apData, ec)) {
         err << kProgramName << ": no DATA/ folder in " << s.apCesta << '\n';
+        return 1;
+    }
+    // A recalculation a killed process left half done is finished before anything reads
+    // the catalogue.
+    try {
+        const Dokonceni d = DokonciPrepocet(s.apData);
+        if (!d.Zprava.empty())
+            err << kProgramName << ": " << d.Zprava << '\n';
+    } catch (const std::exception &e) {
+        err << kProgramName << ": " << e.what() << '\n';
         return 1;
     }
     return 0;

@@ -44,7 +44,9 @@ public:
     // message (2 for a --root that names no folder, 1 when the folder cannot be told).
     int Exe(std::string &exe) const;
     // Exe, then a session set up from it (its paths only) whose program folder must hold
-    // "DATA/": 0, or the exit status after the message (1 for a folder without it).
+    // "DATA/": 0, or the exit status after the message (1 for a folder without it). A
+    // recalculation left half done is finished first (said on standard error; 1 when it
+    // cannot be).
     int Program(std::string &exe, Session &s) const;
     // A usage error of a command after parsing: the message, the usage, status 2.
     int Pouziti(const std::string &proc) const;

@@ -84,13 +84,7 @@ private:
 
 } // namespace
 
-std::vector<std::string> Varovani(const Session &s)
-{
-    const std::string nezname = TextNeznamych(NeznamePolozky(s));
-    if (nezname.empty())
-        return {};
-    return {nezname};
-}
+std::vector<std::string> Varovani(const Session &s) { return VarovaniCeny(s); }
 
 // ---- Messages ---------------------------------------------------------------------------
 

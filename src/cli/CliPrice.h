@@ -11,7 +11,8 @@
 // program's own files: a settings or catalogue file that exists but cannot be read, a VAT
 // rate that is no number), or the program folder has no "DATA/" folder; 2 a usage error
 // (usage text on standard error); 4 (kExitWarnings) a job was priced but names items the
-// catalogue does not have (they count 0: listed in "warnings" and on standard error).
+// catalogue does not have, its infill type among them (they count 0), or the price
+// settings hold no VAT rates (VAT 0): listed in "warnings" and on standard error.
 // When files fail in several ways, 1 wins over 3 and 3 over 4. Every FILE is processed
 // even after a failure.
 //
@@ -110,8 +111,9 @@ private:
 // Exit status of a run whose files were all priced, some with warnings.
 inline constexpr int kExitWarnings = 4;
 
-// What makes the price of a priced session incomplete: the items the catalogue does not
-// have ("Brak w katalogu: kolor X, szkło Y"), as one text; empty when nothing is missing.
+// What makes the price of a priced session incomplete (VarovaniCeny): missing price
+// settings, the items the catalogue does not have ("Brak w katalogu: kolor X, szkło Y");
+// empty when nothing is missing.
 std::vector<std::string> Varovani(const Session &s);
 
 // The JSON line of a result (without the line break).

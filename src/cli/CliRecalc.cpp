@@ -39,6 +39,8 @@ int SpustRecalc(const VolbyRecalc &v, CLI::App &c, Kontext &k)
     if (v.obnova) {
         try {
             k.out << ObnovZalohu(s.apData) << '\n';
+            for (const std::string &n : NeuplneZalohy(s.apData))
+                k.err << kProgramName << ": " << kNeuplnaZaloha << n << '\n';
             return 0;
         } catch (const std::exception &e) {
             k.err << kProgramName << ": " << e.what() << '\n';
@@ -89,7 +91,8 @@ Prikaz PridejRecalc(CLI::App &app, Kontext &k)
     c->add_flag("--restore", v->obnova, "put the files of the latest backup back in place instead");
     c->footer("Every purchase price of the five catalogue files is multiplied by the coefficient and\n"
               "rounded, after a copy of the files in DATA/zaloha-YYYYMMDD-HHMMSS/; all five files\n"
-              "are replaced or none.\n"
+              "are replaced or none; a catalogue file that is missing or no regular file stops the\n"
+              "run before anything changes. --restore takes the latest complete backup.\n"
               "exit status: 0 done, 1 wrong code or coefficient, a file that cannot be written\n"
               "             (nothing changed) or no backup, 2 usage error");
     return {c, [v, c, &k] { return SpustRecalc(*v, *c, k); }};

@@ -7,9 +7,11 @@
 //   recalc --restore [--root DIR]
 //
 // A line per catalogue file on standard error while it is prepared; the backup folder (or
-// the one restored) on standard output. Exit status: 0 done; 1 a wrong code, a coefficient
-// that is no number, zero or negative (the dialog's messages), a file that cannot be
-// written (the catalogue stays as it was) or no backup to restore; 2 a usage error.
+// the one restored: the latest complete one) on standard output, and the incomplete
+// backups passed over on standard error. Exit status: 0 done; 1 a wrong code, a
+// coefficient that is no number, zero or negative (the dialog's messages), a catalogue
+// file that is missing or cannot be written (the catalogue stays as it was) or no
+// complete backup to restore; 2 a usage error.
 #include "cli/CliApp.h"
 
 namespace qmr::cli {

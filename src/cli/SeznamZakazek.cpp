@@ -10,6 +10,8 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cstdio>
+#include <string_view>
 #include <filesystem>
 #include <string_view>
 #include <thread>
@@ -24,6 +26,50 @@ constexpr const char *kNeniZakazka = "to nie jest plik zlecenia";
 constexpr const char *kJineRozsireni = "inny rodzaj pliku (nie .qms ani .qmr)";
 constexpr const char *kNelzeCist = "nie można odczytać pliku: ";
 constexpr const char *kNelzeOcenit = "nie można wycenić: ";
+constexpr const char *kMrtvyOdkaz = "dowiązanie do pliku, którego nie ma";
+constexpr const char *kFifo = "to nie jest zwykły plik (kolejka FIFO)";
+constexpr const char *kNeniSoubor = "to nie jest zwykły plik";
+
+// Why an entry is no file to open (a FIFO would block the reader); empty for a file.
+std::string NeniSouborem(const std::string &cesta)
+{
+    std::error_code ec;
+    const fs::file_status st = fs::status(cesta, ec);
+    if (fs::is_regular_file(st))
+        return {};
+    if (!fs::exists(st) && fs::is_symlink(fs::symlink_status(cesta, ec)))
+        return kMrtvyOdkaz;
+    return fs::is_fifo(st) ? kFifo : kNeniSoubor;
+}
+
+// A file name for the JSON output: valid UTF-8 as it is; otherwise every byte that is no
+// part of a valid character as "\xNN" and a backslash as "\\" (the row says so), so
+// that two such names never print alike.
+std::string CitelneJmeno(const std::string &jmeno, bool &escapovano)
+{
+    escapovano = !text::IsValidUtf8(jmeno);
+    if (!escapovano)
+        return jmeno;
+    std::string t;
+    for (std::size_t i = 0; i < jmeno.size();) {
+        std::size_t delka = 0;
+        for (std::size_t n = 1; n <= 4 && i + n <= jmeno.size() && !delka; ++n)
+            if (text::IsValidUtf8(std::string_view(jmeno).substr(i, n)))
+                delka = n;
+        if (delka == 1 && jmeno[i] == '\\') {
+            t += "\\\\";
+        } else if (delka) {
+            t.append(jmeno, i, delka);
+        } else {
+            char b[5];
+            std::snprintf(b, sizeof b, "\\x%02X", static_cast<unsigned char>(jmeno[i]));
+            t += b;
+            delka = 1;
+        }
+        i += delka;
+    }
+    return t;
+}
 
 constexpr const char *kTypVypln = "Wypełnienie";
 constexpr const char *kTypPrekryv1 = "Nakładkowe jednostronne";
@@ -105,6 +151,10 @@ RadekZakazky Radek(cli::JobPricer &cenik, const std::string &cesta, const std::s
     RadekZakazky r;
     r.Cesta = cesta;
     r.Soubor = soubor;
+    if (std::string proc = NeniSouborem(cesta); !proc.empty()) {
+        r.Duvod = std::move(proc);
+        return r;
+    }
     if (!PriponaZakazky(fs::path(cesta))) {
         r.Duvod = kJineRozsireni;
         return r;
@@ -238,8 +288,10 @@ std::vector<std::string> SouboryVeSlozce(const std::string &slozka, bool podsloz
     std::error_code ec;
     const auto pridej = [&](const fs::directory_entry &e) {
         const std::string jmeno = e.path().filename().string();
+        // Every entry but folders: what cannot be opened (a FIFO, a link to nothing) is
+        // listed with its reason rather than left out without a word.
         std::error_code ec2;
-        if (!jmeno.empty() && jmeno[0] != '.' && e.is_regular_file(ec2))
+        if (!jmeno.empty() && jmeno[0] != '.' && !e.is_directory(ec2))
             soubory.push_back(e.path().string());
     };
     const auto chyba = [&] { throw EFileError("Nie można odczytać folderu \"" + slozka + "\". " + ec.message()); };
@@ -471,7 +523,10 @@ std::string JsonSeznamu(const std::vector<RadekZakazky> &radky, const std::vecto
     for (std::size_t i : indexy) {
         const RadekZakazky &r = radky[i];
         ordered_json j;
-        j["file"] = r.Soubor;
+        bool escapovano = false;
+        j["file"] = CitelneJmeno(r.Soubor, escapovano);
+        if (escapovano)
+            j["file_escaped"] = true;
         j["job"] = r.Zakazka;
         if (!r.Zakazka) {
             j["reason"] = r.Duvod;

@@ -64,8 +64,9 @@ struct RadekZakazky {
     bool CenaSeZmenila() const;
 };
 
-// The files of a folder (regular files, not hidden; with podslozky the subfolders too),
-// sorted by their path below the folder. Throws EFileError when the folder cannot be read.
+// The entries of a folder that are no folders (not hidden; with podslozky the subfolders
+// too), sorted by their path below the folder: regular files, and what cannot be opened
+// (a FIFO, a link to nothing), which the list shows with its reason. Throws EFileError when the folder cannot be read.
 std::vector<std::string> SouboryVeSlozce(const std::string &slozka, bool podslozky);
 
 // Progress of a list being built; the window polls it and may ask it to stop.
@@ -131,7 +132,8 @@ const std::array<SloupecCsv, kPocetSloupcuCsv> &SloupceCsv();
 // CSV of the given rows in the given order, in the given form, with a header row.
 std::string CsvSeznamu(const std::vector<RadekZakazky> &radky, const std::vector<std::size_t> &indexy,
                        FormaCsv forma = FormaCsv::Strojova);
-// One JSON object per row and line.
+// One JSON object per row and line. A file name that is no valid UTF-8 is printed with
+// its stray bytes as "\xNN" (and backslashes doubled) and "file_escaped": true.
 std::string JsonSeznamu(const std::vector<RadekZakazky> &radky, const std::vector<std::size_t> &indexy);
 
 // Count and sum of the shown prices now.

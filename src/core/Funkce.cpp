@@ -716,7 +716,7 @@ bool BinSouborToString64(const std::string &FileName, std::string &S)
 {
     std::string bytes;
     if (!ReadAllBytes(FileName, bytes))
-        throw EFileError("Cannot open file \"" + FileName + "\". " + std::strerror(errno));
+        throw EFileError("Nie można odczytać pliku \"" + FileName + "\": " + std::strerror(errno));
     S = Base64(bytes);
     return true;
 }

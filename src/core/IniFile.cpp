@@ -186,13 +186,13 @@ ReadOutcome ReadWholeFile(const std::string &path, std::int64_t maxBytes, std::s
         return ReadOutcome::Failed;
     }
     if (!S_ISREG(st.st_mode)) {
-        why = S_ISDIR(st.st_mode) ? "it is a folder" : "it is not a regular file";
+        why = S_ISDIR(st.st_mode) ? "to jest folder" : "to nie jest zwykły plik";
         ::close(fd);
         return ReadOutcome::Failed;
     }
     const auto tooLarge = [&](std::int64_t size) {
-        why = "the file is too large (" + std::to_string(size) + " bytes, at most " + std::to_string(maxBytes) +
-              " allowed)";
+        why = "plik jest za duży (" + std::to_string(size) + " bajtów, dozwolone najwyżej " +
+              std::to_string(maxBytes) + ")";
         ::close(fd);
         bytes.clear();
         return ReadOutcome::Failed;
@@ -225,7 +225,7 @@ ReadOutcome ReadWholeFile(const std::string &path, std::int64_t maxBytes, std::s
 
 std::string WriteErrorText(const std::string &path, const std::string &reason)
 {
-    return "Cannot write file \"" + path + "\": " + reason;
+    return "Nie można zapisać pliku \"" + path + "\": " + reason;
 }
 
 // Name of the temporary file of a write: "." + the target's name + ".<16 hex digits>.tmp".
@@ -286,7 +286,7 @@ void AtomicWrite(const std::string &path, std::string_view bytes,
         // A FIFO or a device is never replaced by a job or catalogue file.
         if (!S_ISREG(st.st_mode))
             throw EFileError(
-                WriteErrorText(path, S_ISDIR(st.st_mode) ? "it is a folder" : "it is not a regular file"));
+                WriteErrorText(path, S_ISDIR(st.st_mode) ? "to jest folder" : "to nie jest zwykły plik"));
         mode = st.st_mode & 07777;
         keepMode = true;
     }
@@ -337,7 +337,7 @@ void AtomicWrite(const std::string &path, std::string_view bytes,
         } catch (const std::exception &e) {
             fail(e.what());
         } catch (...) {
-            fail("aborted");
+            fail("przerwano");
         }
     }
     if (::rename(tmp.c_str(), target.c_str()) != 0)
@@ -630,7 +630,7 @@ struct IniFile::Impl {
         std::size_t lines = 0;
         while (pos < size) {
             if (checked && ++lines > limits.maxLines)
-                throw TooMuch{"the file has more than " + std::to_string(limits.maxLines) + " lines"};
+                throw TooMuch{"plik ma za dużo wierszy (ponad " + std::to_string(limits.maxLines) + ")"};
             std::size_t end = pos, brk = 0;
             if (enc == Enc::Utf16Le) {
                 while (end + 1 < size && !(raw[end + 1] == 0 && (raw[end] == '\r' || raw[end] == '\n')))
@@ -659,7 +659,7 @@ struct IniFile::Impl {
             ParseText(decode(std::string_view(raw).substr(pos, end - pos), scratch), line, text);
             addParsed(std::move(line));
             if (checked && sections.size() > limits.maxSections + 1) // [0]: the lines before the first header
-                throw TooMuch{"the file has more than " + std::to_string(limits.maxSections) + " sections"};
+                throw TooMuch{"plik ma za dużo sekcji (ponad " + std::to_string(limits.maxSections) + ")"};
             pos = end + brk;
         }
         buildSectionIndex();
@@ -725,7 +725,7 @@ struct IniFile::Impl {
 
     [[noreturn]] void throwReadError() const
     {
-        throw EFileError("Cannot read file \"" + path + "\": " + readWhy);
+        throw EFileError("Nie można odczytać pliku \"" + path + "\": " + readWhy);
     }
 
     // Brings the parsed copy up to date. A file that exists but cannot be read is an error

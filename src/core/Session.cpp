@@ -53,6 +53,7 @@ void ZrusVse(Session &s)
     s.apOdeslani.clear();
     s.SVypln.DVypln.Polozka = -1;
     s.VyplnVybrana = false;
+    s.NeznamaVypln.clear();
     s.SFormat = -1;
     s.SZaskleni = -1;
     s.RozmerVybran = false;

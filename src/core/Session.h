@@ -76,6 +76,9 @@ struct Session {
     bool lPreview = false; // print preview instead of printing (never set)
     bool apKneprekryv = true;
     bool Cizina = false;   // foreign-customer pricing
+    // The price settings were not there when they were last read (no VAT rates stored in
+    // [Ceny] of apConf): every VAT counts 0, which the price must not hide.
+    bool BezNastaveniCen = false;
     bool JdeTo = false;    // result of the path set-up
     bool VolbaNeniNil = false; // the main window exists
     bool apVypnoutPomer = true;
@@ -122,6 +125,9 @@ struct Session {
 
     // ---- What has been chosen -------------------------------------------------------
     bool VyplnVybrana = false;
+    // The infill code of an opened job that the catalogue does not have (the panel is then
+    // left without a type); empty once a type is chosen or a new job begins.
+    std::string NeznamaVypln;
     bool RozmerVybran = false;
     bool FixRozmer = false; // fixed dimensions (never set)
     bool PrekryvVybran = false;

@@ -137,7 +137,7 @@ VysledekSemene NaplnSlozku(const std::string &instalace, const std::string &cil)
     std::error_code ec;
     fs::create_directories(cil, ec);
     if (!JeSlozka(cil)) {
-        v.Chyba = "Cannot create the folder " + cil;
+        v.Chyba = "Nie można utworzyć folderu " + cil;
         return v;
     }
     const fs::path seznamCesta = fs::path(cil) / kSeznamSemene;
@@ -179,21 +179,21 @@ VysledekSemene NaplnSlozku(const std::string &instalace, const std::string &cil)
             }
         }
         if (!KopirujAtomicky(zdroj, kopie)) {
-            v.Chyba = "Cannot write " + kopie.string();
+            v.Chyba = "Nie można zapisać pliku " + kopie.string();
             continue;
         }
         novy[rel] = otiskZdroje;
         v.Nove.push_back(rel);
     }
     if (ec && v.Chyba.empty())
-        v.Chyba = "Cannot read " + instalace + ": " + ec.message();
+        v.Chyba = "Nie można odczytać folderu " + instalace + ": " + ec.message();
 
     if (novy != stary || !fs::exists(seznamCesta)) {
         std::string obsah;
         for (const auto &[rel, h] : novy)
             obsah += h + "\t" + rel + "\n";
         if (!ZapisAtomicky(seznamCesta, obsah) && v.Chyba.empty())
-            v.Chyba = "Cannot write " + seznamCesta.string();
+            v.Chyba = "Nie można zapisać pliku " + seznamCesta.string();
     }
     return v;
 }

@@ -44,4 +44,17 @@ std::string TextNeznamych(const std::vector<NeznamaPolozka> &p)
     return t;
 }
 
+std::vector<std::string> VarovaniCeny(const Session &s)
+{
+    std::vector<std::string> v;
+    if (s.BezNastaveniCen)
+        v.push_back(kBezNastaveniCen);
+    if (!s.VyplnVybrana && !s.NeznamaVypln.empty())
+        v.push_back(TextNeznamych({{"wypełnienie", s.NeznamaVypln}}));
+    const std::string nezname = TextNeznamych(NeznamePolozky(s));
+    if (!nezname.empty())
+        v.push_back(nezname);
+    return v;
+}
+
 } // namespace qmr

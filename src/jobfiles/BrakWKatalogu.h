@@ -4,7 +4,8 @@
 // leaves its name "?????" and its prices 0. Such a panel must not pass for a complete
 // one: the reader tells the dealer on opening, the main window keeps a line about it as
 // long as the items stay in the panel, and the command line reports them as warnings.
-// (An unknown infill type has its own message and leaves the panel without a type.)
+// (An unknown infill type has its own message on opening and leaves the panel without a
+// type; it is warned about with the rest in VarovaniCeny.)
 #include "core/Session.h"
 
 #include <string>
@@ -25,5 +26,13 @@ std::vector<NeznamaPolozka> NeznamePolozky(const Session &s);
 
 // "Brak w katalogu: kolor X, szkło Y"; empty for an empty list.
 std::string TextNeznamych(const std::vector<NeznamaPolozka> &p);
+
+inline constexpr const char *kBezNastaveniCen = "Brak ustawień cen: VAT 0 %";
+
+// What makes the price of the panel incomplete or doubtful, one text each: the missing
+// price settings (kBezNastaveniCen), an infill type the catalogue does not have ("Brak w
+// katalogu: wypełnienie X"), the other items it does not have. Empty when the price is
+// complete. The window shows them in its red line, the command line as warnings.
+std::vector<std::string> VarovaniCeny(const Session &s);
 
 } // namespace qmr

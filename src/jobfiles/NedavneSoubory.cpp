@@ -25,7 +25,14 @@ std::vector<std::string> Precti(const Session &s)
     std::vector<std::string> out;
     if (s.apConf.empty())
         return out;
-    const std::string hodnota = IniFile(s.apConf).ReadString(kSekce, kKlicNedavne, "");
+    // The list is a convenience: a settings file that cannot be read (reported where the
+    // settings are loaded) gives none rather than ending the menu or the program.
+    std::string hodnota;
+    try {
+        hodnota = IniFile(s.apConf).ReadString(kSekce, kKlicNedavne, "");
+    } catch (const QmrError &) {
+        return out;
+    }
     std::size_t od = 0;
     while (od <= hodnota.size()) {
         const std::size_t bar = std::min(hodnota.find('|', od), hodnota.size());

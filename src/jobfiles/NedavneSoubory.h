@@ -12,7 +12,8 @@ struct Session;
 inline constexpr std::size_t kPocetNedavnych = 8;
 inline constexpr const char *kKlicNedavne = "OstatniePliki";
 
-// The list as stored, without files that no longer exist, at most kPocetNedavnych.
+// The list as stored, without files that no longer exist, at most kPocetNedavnych; none
+// when the settings file cannot be read.
 std::vector<std::string> NactiNedavne(const Session &s);
 
 // Puts cesta first (once), drops missing files, keeps kPocetNedavnych and writes the list.

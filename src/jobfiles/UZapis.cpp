@@ -448,6 +448,7 @@ void ZapisPoznamky(TSifraSoubor &f, const Session &s)
 void VycistiZaznamy(Session &s)
 {
     s.SVypln.DVypln = TDVypln{};
+    s.NeznamaVypln.clear();
     for (TOBarva *b : {&s.SBarva1, &s.SBarva2, &s.SBarva12})
         b->DBarva = TDbarva{};
     for (TROBarva *r : {&s.RBarva1, &s.RBarva2})
@@ -531,6 +532,7 @@ bool NactiTypVyplne(Session &s, Messages &Zpravy)
     const std::string sekce = NajdiStr(vyp, "Kod", v.Kod);
     if (sekce == kNenalezeno) {
         Zpravy.Hlaska("Quilmar", kNeznamaVypln + v.Kod, 0);
+        s.NeznamaVypln = v.Kod;
         return false;
     }
     s.VyplnVybrana = true;

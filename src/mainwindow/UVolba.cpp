@@ -142,6 +142,7 @@ void VolbaZrusVse(Session &s, VolbaStav &st)
     s.Prekryv2Vybran = false;
     s.SVypln.DVypln.Polozka = -1;
     s.VyplnVybrana = false;
+    s.NeznamaVypln.clear();
     // The profile variables of the other product line (ProfilVybran, TyceVybrany,
     // TextProfil, PrvniSirka, SPocetZ) do not exist in this program.
     s.SFormat = -1;

@@ -507,7 +507,9 @@ void poznamky(const Session &s, VolbaStav &st)
 {
     for (std::size_t i = 0; i < 4; ++i)
         st.TxPozn[i].Text = i < s.SPoznamky.size() ? s.SPoznamky[i] : std::string();
-    st.BrakWKatalogu.Text = TextNeznamych(NeznamePolozky(s));
+    st.BrakWKatalogu.Text.clear();
+    for (const std::string &t : VarovaniCeny(s))
+        st.BrakWKatalogu.Text += (st.BrakWKatalogu.Text.empty() ? "" : "\n") + t;
     st.BrakWKatalogu.Viditelny = !st.BrakWKatalogu.Text.empty();
 }
 

@@ -118,8 +118,9 @@ struct VolbaStav {
     Popis TextMrizky;
     std::array<Popis, 4> TextDoplnku{}; // TextDoplnku1..4
     std::array<Popis, 4> TxPozn{};      // TxPozn1..4: note lines 1..4
-    // Items of the panel the catalogue does not have (priced 0): "Brak w katalogu: ...",
-    // red, shown as long as such items stay in the panel.
+    // What makes the price incomplete (jobfiles/BrakWKatalogu.h, VarovaniCeny), a line
+    // each: missing price settings, items of the panel the catalogue does not have
+    // (priced 0); red, shown as long as the cause stays.
     Popis BrakWKatalogu{"", BarvaTextu::Cervena, false};
     // Why the order and quote commands are disabled: "Do zamówienia: " and what is still
     // missing ("Kolory?", "Szkła?", ...), red, shown exactly while they are disabled in a

@@ -93,6 +93,7 @@ void NactiCeny(Session &s, const IniFile &Conf, TCeny &Ceny)
 {
     const TCenyData def;
     TCenyData d;
+    s.BezNastaveniCen = !Conf.ValueExists(kCeny, "DPHin") || !Conf.ValueExists(kCeny, "DPHout");
     d.DPHin = DPHzTextu(Conf.ReadString(kCeny, "DPHin", "0"));
     d.DPHout = DPHzTextu(Conf.ReadString(kCeny, "DPHout", "0"));
     d.DopravaIn = Conf.ReadInteger(kCeny, "DopravaIn", def.DopravaIn);

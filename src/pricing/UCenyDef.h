@@ -19,7 +19,8 @@ std::string DPHnaText(double Procent);
 
 // Loads [Ceny] of apConf into Ceny, then applies the fixed settings: s.Cizina True,
 // currency "EUR", both rates 0.0542, both conversion flags True. A missing file or key
-// reads as the defaults of TCenyData. Throws EConvertError for a VAT text that is no number.
+// reads as the defaults of TCenyData; without both VAT rates stored s.BezNastaveniCen is
+// set (else cleared). Throws EConvertError for a VAT text that is no number.
 void Nacti(Session &s, TCeny &Ceny);
 // The same from an already open configuration file (the pricing uses the session's copy).
 void NactiCeny(Session &s, const IniFile &Conf, TCeny &Ceny);

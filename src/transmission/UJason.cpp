@@ -30,6 +30,8 @@ struct OdpovedBrany {
     long Kod = 0;           // HTTP status
     std::string Telo;       // response body
     std::string Chyba;      // the client's error text when not carried out
+    bool Certifikat = false;   // not carried out: the gateway's certificate was not verified
+    bool PrilisDlouha = false; // not carried out: the answer went beyond the limit
 };
 
 namespace {
@@ -214,6 +216,8 @@ Odpoved Proved(const NastaveniBrany &n, const std::string &url, bool Post, const
             o.Chyba = "Answer longer than " + std::to_string(n.MaxOdpoved) + " bytes";
         else
             o.Chyba = chyba[0] ? std::string(chyba) : std::string(curl_easy_strerror(r));
+        o.PrilisDlouha = !o.Preruseno && prijem.prilisDlouhe;
+        o.Certifikat = r == CURLE_PEER_FAILED_VERIFICATION || r == CURLE_SSL_CACERT_BADFILE;
         return o;
     }
     o.Provedeno = true;
@@ -371,7 +375,7 @@ bool TMujJas::DejStatus(bool Keep, bool Nahlas)
     const std::string status = o.Provedeno ? o.Telo : std::string();
     const bool ok = status == "V1";
     if (!ok && Nahlas)
-        m_.Chyba(kNadpis, kNespojeno);
+        m_.Chyba(kNadpis, o.Certifikat ? kCertyfikat : o.PrilisDlouha ? kZaDlugaOdpowiedz : kNespojeno);
     return ok;
 }
 

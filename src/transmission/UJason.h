@@ -36,6 +36,10 @@ public:
 
     static constexpr const char *kNadpis = "Quilmar";
     static constexpr const char *kNespojeno = "Nie nawiązano połączenia (działa Internet?)!";
+    // The status check's failures that are no matter of the Internet connection.
+    static constexpr const char *kCertyfikat =
+        "Nie nawiązano bezpiecznego połączenia: certyfikat bramy nie został potwierdzony!";
+    static constexpr const char *kZaDlugaOdpowiedz = "Odpowiedź bramy jest za długa!";
     static constexpr const char *kSpatnaAdresa = "Niezrozumiały adres ";
     static constexpr const char *kNepredano = "Nie udało się przekazać wiadomości!";
     // The message went out and no answer came.
@@ -58,7 +62,8 @@ public:
     std::string DejJSN(int Typ) const;
 
     // True when the gateway answers its status request with exactly "V1". When not and
-    // Nahlas is set, the failure is reported.
+    // Nahlas is set, the failure is reported: kCertyfikat when the gateway's certificate
+    // was not verified, kZaDlugaOdpowiedz for an answer beyond the limit, else kNespojeno.
     bool DejStatus(bool Keep, bool Nahlas);
     // Posts JASON to the resource Prikaz (path and query, below kKoren) with the header
     // block Parametry (lines "name:value" separated by CRLF). True when the gateway

@@ -16,6 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <climits>
 #include <filesystem>
@@ -438,6 +441,130 @@ TEST_F(DemoKoef, TheLatestBackupIsRestoredAndAFailedRestoreChangesNothing)
 
     qmrtest::TempDir prazdna;
     EXPECT_THROW(ObnovZalohu(prazdna.path().string() + "/"), EFileError);
+}
+
+// ---- A run killed at a named point, and what the next start makes of it ------------------
+
+// Runs f in a child process that ends at once (no clean-up, like a kill) when f calls
+// Konec; returns the child's exit status.
+template <class F>
+int VDetskemProcesu(F f)
+{
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        try {
+            f();
+        } catch (...) {
+            ::_exit(3);
+        }
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+[[noreturn]] void Konec() { ::_exit(9); }
+
+// The decoded content of the five files.
+std::map<std::string, Obsah> Katalog5(const std::string &data)
+{
+    std::map<std::string, Obsah> o;
+    for (const char *n : TFKoef::kSoubory)
+        o[n] = Precti(ResolveNoCase(data + n), n);
+    return o;
+}
+
+TEST_F(DemoKoef, KillWhileCopyingTheBackupLeavesOnlyTheEarlierCompleteBackup)
+{
+    const std::string &data = s.apData;
+    const std::string prvni = PrepoctiKatalog(data, 110000, kNa1);
+    const auto pred = bajty();
+    int kopii = 0;
+    ZkouskyPrepoctu z;
+    z.Krok = [&](const std::string &krok, const std::string &) {
+        if (krok == "zaloha" && ++kopii == 3)
+            Konec();
+    };
+    ASSERT_EQ(VDetskemProcesu([&] { PrepoctiKatalog(data, 200000, kNa1, {}, z); }), 9);
+    EXPECT_EQ(bajty(), pred);
+    // The cut backup is no backup: the earlier one is the latest, and the restore takes it.
+    EXPECT_EQ(PosledniZaloha(data), prvni);
+    EXPECT_TRUE(NeuplneZalohy(data).empty());
+    EXPECT_EQ(docasne(), 1u); // the dead run's working folder
+    const Dokonceni d = DokonciPrepocet(data);
+    EXPECT_EQ(d.Zprava, "");
+    EXPECT_EQ(d.Odstraneno, 1);
+    EXPECT_EQ(docasne(), 0u);
+    EXPECT_EQ(ObnovZalohu(data), prvni);
+}
+
+TEST_F(DemoKoef, KillWhilePuttingInPlaceIsFinishedAtTheNextStart)
+{
+    // The catalogue a clean run gives, in a second folder.
+    qmrtest::TempDir cista;
+    fs::copy(s.apData, cista.path() / "DATA", fs::copy_options::recursive);
+    const std::string cistaData = cista.path().string() + "/DATA/";
+    PrepoctiKatalog(cistaData, 104100, kNa5);
+    const auto nove = Katalog5(cistaData);
+    const auto stare = Katalog5(s.apData);
+    ASSERT_NE(nove, stare);
+
+    struct Pripad {
+        const char *kde;
+        int kolikaty; // the kill before this rename (1-5); 6: after the last
+        bool smazatNovy; // a new file is gone before the start: the backup goes back instead
+    };
+    for (const Pripad &p : {Pripad{"before the first", 1, false}, Pripad{"between", 3, false},
+                            Pripad{"before the last", 5, false}, Pripad{"after the last", 6, false},
+                            Pripad{"between, a new file lost", 3, true}}) {
+        SCOPED_TRACE(p.kde);
+        ZkouskyPrepoctu z;
+        int n = 0;
+        z.PredUmistenim = [&](const std::string &) {
+            if (++n == p.kolikaty)
+                Konec();
+        };
+        z.Krok = [&](const std::string &krok, const std::string &) {
+            if (krok == "umisteno" && p.kolikaty == 6)
+                Konec();
+        };
+        ASSERT_EQ(VDetskemProcesu([&] { PrepoctiKatalog(s.apData, 104100, kNa5, {}, z); }), 9);
+        ASSERT_TRUE(fs::exists(s.apData + kZurnal));
+        if (p.smazatNovy) {
+            for (const auto &e : fs::directory_iterator(s.apData))
+                if (e.path().filename().string().rfind(kPracovniPrefix, 0) == 0 && e.is_directory())
+                    fs::remove(ResolveNoCase(e.path().string() + "/vyplne.qmr"));
+        }
+        const Dokonceni d = DokonciPrepocet(s.apData);
+        EXPECT_EQ(d.Zprava.rfind(p.smazatNovy ? kVracenPrepocet : kDokoncenPrepocet, 0), 0u) << d.Zprava;
+        EXPECT_EQ(Katalog5(s.apData), p.smazatNovy ? stare : nove);
+        EXPECT_FALSE(fs::exists(s.apData + kZurnal));
+        EXPECT_EQ(docasne(), 0u);
+        // A second start has nothing to do.
+        EXPECT_EQ(DokonciPrepocet(s.apData).Zprava, "");
+        // Back to the old catalogue for the next case.
+        if (!p.smazatNovy)
+            ObnovZalohu(s.apData);
+        EXPECT_EQ(Katalog5(s.apData), stare);
+        for (const auto &e : fs::directory_iterator(s.apData))
+            if (e.path().filename().string().rfind(kZalohaPrefix, 0) == 0)
+                fs::remove_all(e.path());
+    }
+}
+
+TEST_F(DemoKoef, TheJournalOfARunStillGoingIsLeftAlone)
+{
+    // A journal and a working folder of a live process (this test's parent) are not touched.
+    const std::string cizi = std::to_string(::getppid());
+    fs::create_directory(s.apData + kPracovniPrefix + cizi);
+    dir.write("DATA/" + std::string(kZurnal), "zaloha\tzaloha-x\npid\t" + cizi + "\n");
+    const auto pred = bajty();
+    const Dokonceni d = DokonciPrepocet(s.apData);
+    EXPECT_EQ(d.Zprava, "");
+    EXPECT_EQ(d.Odstraneno, 0);
+    EXPECT_TRUE(fs::exists(s.apData + kZurnal));
+    EXPECT_TRUE(fs::exists(s.apData + kPracovniPrefix + cizi));
+    EXPECT_EQ(bajty(), pred);
 }
 
 // ---- Keys the tool has no rule for, on small fixtures --------------------------------------

@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -289,7 +290,7 @@ TEST_F(CliDokladTest, what_the_form_refuses_the_command_refuses_with_its_message
         {{"quote", job}, 2, "usage: quilmar-cli"},
         {{"quote", job, "--pdf", pdf, "--simple", "--full"}, 2, "exclude each other"},
         {{"order", job, "--pdf", pdf, "--validity", "3"}, 2, "usage: quilmar-cli"},
-        {{"quote", job, "--pdf", dir.file("zadna/slozka/x.pdf")}, 1, "cannot write"},
+        {{"quote", job, "--pdf", dir.file("zadna/slozka/x.pdf")}, 1, "Nie można zapisać pliku"},
     };
     for (const Pripad &p : pripady) {
         SCOPED_TRACE(p.args[0] + " " + p.args.back());
@@ -309,6 +310,49 @@ TEST_F(CliDokladTest, the_binary_writes_the_pdf_without_a_display)
                                      job + "' --pdf '" + pdf + "' --root '" + Koren() + "' 2>&1");
     EXPECT_EQ(kod, 0) << vystup;
     EXPECT_EQ(Stran(Info(pdf)), 1);
+}
+
+TEST_F(CliDokladTest, a_target_that_is_no_regular_file_is_refused_without_waiting)
+{
+    // A FIFO once blocked the command until somebody read it; a folder is no file either.
+    const std::string job = Job("job.qms", Vypln(kDvePoznamky));
+    const std::string fifo = dir.file("roura.pdf");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    fs::create_directory(dir.file("slozka.pdf"));
+    for (const std::string &cil : {fifo, dir.file("slozka.pdf")})
+        for (const char *druh : {"quote", "order"}) {
+            SCOPED_TRACE(std::string(druh) + " " + cil);
+            EXPECT_EQ(Spust({druh, job, "--pdf", cil}), 1) << err.str();
+            EXPECT_NE(err.str().find("Nie można zapisać pliku \"" + cil + "\""), std::string::npos) << err.str();
+        }
+    EXPECT_TRUE(fs::is_fifo(fifo));
+    EXPECT_TRUE(fs::is_directory(dir.file("slozka.pdf")));
+    for (const auto &e : fs::directory_iterator(dir.path()))
+        EXPECT_NE(e.path().filename().string()[0], '.') << e.path(); // no temporary file left
+}
+
+TEST_F(CliDokladTest, a_pdf_that_does_not_fit_on_the_disk_fails_and_leaves_no_part_of_it)
+{
+    // The file size limit of the process makes a write fail as on a full disk (EFBIG
+    // instead of ENOSPC), without a file system of its own.
+    const std::string job = Job("job.qms", Vypln(kDvePoznamky));
+    const std::string pdf = dir.file("plny.pdf");
+    const std::string bin = Koren() + "/quilmar-cli";
+    const std::string prikaz = "'" + bin + "' quote '" + job + "' --pdf '" + pdf + "' --root '" + Koren() + "' 2>&1";
+    const auto [vystup, kod] = Shell("trap '' XFSZ; ulimit -f 4; env -u DISPLAY -u WAYLAND_DISPLAY " + prikaz);
+    EXPECT_EQ(kod, 1) << vystup;
+    EXPECT_NE(vystup.find("Nie można zapisać pliku \"" + pdf + "\""), std::string::npos) << vystup;
+    EXPECT_FALSE(fs::exists(pdf));
+    for (const auto &e : fs::directory_iterator(dir.path()))
+        EXPECT_NE(e.path().filename().string()[0], '.') << e.path();
+    // An earlier file stays whole when the new one cannot be written.
+    const auto [vystup2, kod2] = Shell("env -u DISPLAY -u WAYLAND_DISPLAY " + prikaz);
+    ASSERT_EQ(kod2, 0) << vystup2;
+    const std::string pred = qmrtest::TempDir::read(pdf);
+    ASSERT_GT(pred.size(), 4096u);
+    const auto [vystup3, kod3] = Shell("trap '' XFSZ; ulimit -f 4; env -u DISPLAY -u WAYLAND_DISPLAY " + prikaz);
+    EXPECT_EQ(kod3, 1) << vystup3;
+    EXPECT_EQ(qmrtest::TempDir::read(pdf), pred);
 }
 
 #endif // QUILMAR_CLI_PDF

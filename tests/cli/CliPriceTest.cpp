@@ -5,6 +5,7 @@
 #include "catalogues/Katalog.h"
 #include "core/IniFile.h"
 #include "core/Session.h"
+#include "jobfiles/BrakWKatalogu.h"
 #include "jobfiles/UZapis.h"
 #include "pricing/UOcen.h"
 #include "support/FakeClock.h"
@@ -443,15 +444,75 @@ TEST_F(CliTest, settings_or_catalogue_that_cannot_be_read_fail_the_file_with_exi
             EXPECT_EQ(Cena({job}), 1);
             const ordered_json j = Radky(out.str()).at(0);
             EXPECT_EQ(j["accepted"], false);
-            EXPECT_EQ(j["error"], "Cannot read file \"" + cesta + "\": " +
-                                      (fifo ? "it is not a regular file" : "it is a folder"));
+            EXPECT_EQ(j["error"], "Nie można odczytać pliku \"" + cesta + "\": " +
+                                      (fifo ? "to nie jest zwykły plik" : "to jest folder"));
             EXPECT_FALSE(j.contains("nKonecna"));
-            EXPECT_NE(err.str().find("cannot be priced: Cannot read file"), std::string::npos) << err.str();
+            EXPECT_NE(err.str().find("cannot be priced: Nie można odczytać pliku"), std::string::npos) << err.str();
             std::filesystem::remove(cesta);
             dir.write(std::string("DATA/") + jmeno, obsah);
         }
     }
     EXPECT_EQ(Cena({job}), 0) << err.str();
+}
+
+TEST_F(CliTest, a_price_without_stored_vat_rates_is_given_with_a_warning)
+{
+    // Missing or empty settings once priced with VAT 0 and exit 0 without a word.
+    const std::string job = ZakazkaVyplne();
+    const std::string cfg = Koren() + "/DATA/Quilmar.cfg";
+    ASSERT_EQ(Cena({job}), 0) << err.str();
+    const std::string sDph = Radky(out.str()).at(0)["nKonecna"];
+    struct Pripad {
+        const char *jak;
+        const char *obsah; // nullptr: no file
+    };
+    for (const Pripad &p : {Pripad{"missing", nullptr}, Pripad{"empty", ""},
+                            Pripad{"no [Ceny]", "[Volby]\r\nSirka=900\r\n"},
+                            Pripad{"one rate only", "[Ceny]\r\nDPHin=23,00\r\nZobrazit=2\r\n"}}) {
+        SCOPED_TRACE(p.jak);
+        std::filesystem::remove(cfg);
+        if (p.obsah)
+            dir.write("DATA/Quilmar.cfg", p.obsah);
+        EXPECT_EQ(Cena({job}), qmr::cli::kExitWarnings) << err.str();
+        const ordered_json j = Radky(out.str()).at(0);
+        EXPECT_EQ(j["accepted"], true);
+        EXPECT_EQ(j["warnings"], ordered_json::array({qmr::kBezNastaveniCen}));
+        EXPECT_NE(err.str().find(qmr::kBezNastaveniCen), std::string::npos) << err.str();
+    }
+    // Rates stored as 0 are the dealer's choice: no warning.
+    dir.write("DATA/Quilmar.cfg", "[Ceny]\r\nDPHin=0,00\r\nDPHout=0,00\r\n");
+    EXPECT_EQ(Cena({job}), 0) << err.str();
+    EXPECT_EQ(Radky(out.str()).at(0)["warnings"], ordered_json::array());
+    dir.write("DATA/Quilmar.cfg", "[Ceny]\r\nDPHin=23,00\r\nDPHout=8,00\r\nSlevaQM=10\r\nMarze=20\r\n"
+                                  "TypMarze=1\r\nZpusobMarze=1\r\nSlevaZak=5\r\nZobrazit=2\r\n"
+                                  "Pocitat=0\r\nDopravy=0\r\nDopravaIn=30\r\nDopravaOut=40\r\n");
+    EXPECT_EQ(Cena({job}), 0) << err.str();
+    EXPECT_EQ(Radky(out.str()).at(0)["nKonecna"], sDph);
+}
+
+TEST_F(CliTest, an_infill_type_the_catalogue_does_not_have_is_a_warning_with_exit_4)
+{
+    // Once priced 0 with exit 0 and no warning; its own message stays.
+    const std::string job = dir.write(
+        "jobs/zmizela.qms", "[Objednavka]\r\nVerze=5.2\r\nTyp=1\r\n[Vypln]\r\nKod=ZZ9\r\nSirka=980\r\n"
+                            "Vyska=2050\r\nFormat=1\r\nZaskleni=2\r\nBarva1=B01\r\nBarva2=B01\r\n");
+    const std::string text = "Brak w katalogu: wypełnienie ZZ9";
+    const std::string vyplne = qmr::ResolveNoCase(Koren() + "/DATA/vyplne.qmr");
+    const std::string jmeno = std::filesystem::path(vyplne).filename().string();
+    for (const bool bezKatalogu : {false, true}) {
+        SCOPED_TRACE(bezKatalogu ? "no infill catalogue" : "unknown code");
+        const std::string obsah = qmrtest::TempDir::read(vyplne);
+        if (bezKatalogu)
+            std::filesystem::remove(vyplne);
+        EXPECT_EQ(Cena({job}), qmr::cli::kExitWarnings) << err.str();
+        const ordered_json j = Radky(out.str()).at(0);
+        EXPECT_EQ(j["accepted"], true);
+        EXPECT_EQ(j["warnings"], ordered_json::array({text}));
+        EXPECT_NE(j["messages"].dump().find("typ výplně: ZZ9"), std::string::npos) << j["messages"];
+        EXPECT_NE(err.str().find(text), std::string::npos) << err.str();
+        if (bezKatalogu)
+            dir.write("DATA/" + jmeno, obsah);
+    }
 }
 
 TEST_F(CliTest, items_the_catalogue_no_longer_has_are_warnings_with_exit_4)

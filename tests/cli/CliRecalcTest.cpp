@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -116,4 +118,71 @@ TEST_F(CliRecalcTest, wrong_code_or_coefficient_changes_nothing)
     }
     EXPECT_EQ(Bajty(), pred);
     EXPECT_EQ(qmr::PosledniZaloha(Data()), "");
+}
+
+TEST_F(CliRecalcTest, a_catalogue_file_that_is_not_a_regular_file_stops_the_run_before_any_change)
+{
+    const auto pred = [&] {
+        std::string b;
+        for (const char *n : {"Barvy.qmr", "Doplnky.qmr", "Vitraze.qmr", "Vyplne.qmr"})
+            b += qmrtest::TempDir::read(Data() + n);
+        return b;
+    }();
+    const std::string mrizky = qmrtest::TempDir::read(Data() + "Mrizky.qmr");
+    struct Pripad {
+        const char *jak, *duvod;
+        void (*udelej)(const std::string &);
+    };
+    const Pripad pripady[] = {
+        {"missing", "brak pliku", [](const std::string &) {}},
+        {"folder", "to jest folder", [](const std::string &c) { fs::create_directory(c); }},
+        {"fifo", "to nie jest zwykły plik", [](const std::string &c) { ASSERT_EQ(::mkfifo(c.c_str(), 0600), 0); }},
+    };
+    for (const Pripad &p : pripady) {
+        SCOPED_TRACE(p.jak);
+        fs::remove(Data() + "Mrizky.qmr");
+        p.udelej(Data() + "Mrizky.qmr");
+        EXPECT_EQ(Spust({"--coef", "1,041", "--code", qmr::TFKoef::kHeslo}), 1);
+        EXPECT_NE(err.str().find("Nie można odczytać pliku \"" + Data() + "Mrizky.qmr\": " + p.duvod),
+                  std::string::npos)
+            << err.str();
+        EXPECT_EQ(out.str(), "");
+        std::string po;
+        for (const char *n : {"Barvy.qmr", "Doplnky.qmr", "Vitraze.qmr", "Vyplne.qmr"})
+            po += qmrtest::TempDir::read(Data() + n);
+        EXPECT_EQ(po, pred);
+        EXPECT_EQ(qmr::PosledniZaloha(Data()), "");
+        fs::remove(Data() + "Mrizky.qmr");
+    }
+    dir.write("DATA/Mrizky.qmr", mrizky);
+    ASSERT_EQ(Spust({"--coef", "1,041", "--code", qmr::TFKoef::kHeslo}), 0) << err.str();
+}
+
+TEST_F(CliRecalcTest, the_restore_passes_over_an_incomplete_backup_and_names_it)
+{
+    // A backup cut short by a kill while copying (before backups carried their list): an
+    // empty muntin file. Restoring it would empty the live file.
+    ASSERT_EQ(Spust({"--coef", "1,1", "--code", qmr::TFKoef::kHeslo}), 0) << err.str();
+    const std::string uplna = qmr::PosledniZaloha(Data());
+    const std::string po = Bajty();
+    const std::string neuplna = Data() + "zaloha-29991231-235959/";
+    fs::create_directory(neuplna);
+    for (const char *n : qmr::TFKoef::kSoubory)
+        dir.write("DATA/zaloha-29991231-235959/" + std::string(n), std::string(n) == "Mrizky.qmr" ? "" : "x");
+    EXPECT_EQ(qmr::PosledniZaloha(Data()), uplna);
+    EXPECT_EQ(qmr::NeuplneZalohy(Data()), std::vector<std::string>{neuplna});
+
+    ASSERT_EQ(Spust({"--restore"}), 0) << err.str();
+    EXPECT_EQ(out.str(), uplna + "\n");
+    EXPECT_NE(err.str().find(qmr::kNeuplnaZaloha + neuplna), std::string::npos) << err.str();
+    EXPECT_EQ(Cena("Sto"), 100);
+    EXPECT_NE(Bajty(), po);
+
+    // With only incomplete backups left, nothing is restored and each is named.
+    fs::remove_all(uplna);
+    const std::string pred = Bajty();
+    EXPECT_EQ(Spust({"--restore"}), 1);
+    EXPECT_NE(err.str().find(qmr::kZadnaZaloha), std::string::npos) << err.str();
+    EXPECT_NE(err.str().find(qmr::kNeuplnaZaloha + neuplna), std::string::npos) << err.str();
+    EXPECT_EQ(Bajty(), pred);
 }

@@ -8,6 +8,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <map>
 #include <sstream>
 
 namespace {
@@ -324,6 +328,55 @@ TEST_F(SeznamTest, PriceCommandAddsTheSavedFiguresAndTheDifference)
     EXPECT_FALSE(s.saved);
     EXPECT_FALSE(nlohmann::ordered_json::parse(qmr::cli::JsonLine(s)).contains("saved_final_price"));
     EXPECT_EQ(qmr::cli::CsvRow(s).substr(qmr::cli::CsvRow(s).size() - 3), ",,,");
+}
+
+} // namespace
+
+namespace {
+
+// What the list once left out without a word (a FIFO, a link to nothing) is a row with its
+// reason; a name that is no UTF-8 prints with its bytes escaped instead of as U+FFFD.
+TEST_F(SeznamTest, EntriesThatCannotBeOpenedAndNamesThatAreNoUtf8)
+{
+    const std::string slozka = Slozka() + "/";
+    ASSERT_EQ(::mkfifo((slozka + "roura.qms").c_str(), 0600), 0);
+    std::filesystem::create_symlink(slozka + "nikde.qms", slozka + "odkaz.qms");
+    const std::string latin2 = std::string("z") + char(0xB3) + "o.txt"; // "zło" in ISO 8859-2
+    const std::string latin2b = std::string("z") + char(0xB4) + "o.txt";
+    dir.write("jobs/" + latin2, "x");
+    dir.write("jobs/" + latin2b, "x");
+    dir.write("jobs/z\\xB3o.txt", "x"); // a valid name that looks like an escape
+
+    std::ostringstream out, err;
+    ASSERT_EQ(qmr::cli::RunCli({"--root", dir.path().string(), "list", Slozka()}, out, err, "", hodiny), 0)
+        << err.str();
+    std::map<std::string, nlohmann::ordered_json> podle;
+    std::istringstream json(out.str());
+    for (std::string l; std::getline(json, l);) {
+        const auto j = nlohmann::ordered_json::parse(l);
+        const std::string klic = j["file"].get<std::string>() + (j.value("file_escaped", false) ? " (escaped)" : "");
+        EXPECT_TRUE(podle.emplace(klic, j).second) << "two rows print alike: " << l;
+    }
+    struct Pripad {
+        std::string soubor, duvod;
+        bool escapovano;
+    };
+    const Pripad pripady[] = {
+        {"roura.qms", "to nie jest zwykły plik (kolejka FIFO)", false},
+        {"odkaz.qms", "dowiązanie do pliku, którego nie ma", false},
+        {"z\\xB3o.txt", "inny rodzaj pliku (nie .qms ani .qmr)", true},
+        {"z\\xB4o.txt", "inny rodzaj pliku (nie .qms ani .qmr)", true},
+        {"z\\xB3o.txt", "inny rodzaj pliku (nie .qms ani .qmr)", false},
+    };
+    for (const Pripad &p : pripady) {
+        SCOPED_TRACE(p.soubor);
+        const std::string klic = p.soubor + (p.escapovano ? " (escaped)" : "");
+        ASSERT_EQ(podle.count(klic), 1u) << out.str();
+        const auto &j = podle[klic];
+        EXPECT_EQ(j["job"], false);
+        EXPECT_EQ(j["reason"], p.duvod);
+    }
+    EXPECT_EQ(out.str().find("\xEF\xBF\xBD"), std::string::npos) << "U+FFFD in the output";
 }
 
 } // namespace

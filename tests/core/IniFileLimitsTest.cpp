@@ -49,22 +49,22 @@ TEST(IniFileLimits, AFileThatCannotBeUsedIsAnErrorOfEveryReadAndWriteNotAnEmptyF
     klein.maxLines = 10;
     const Unusable cases[] = {
         {"folder", [](const TempDir &d) { fs::create_directory(d.path() / "x.ini"); return d.file("x.ini"); }, {},
-         "it is a folder"},
+         "to jest folder"},
         {"fifo", [](const TempDir &d) { ::mkfifo(d.file("x.ini").c_str(), 0600); return d.file("x.ini"); }, {},
-         "it is not a regular file"},
+         "to nie jest zwykły plik"},
         {"too large", [](const TempDir &d) { return d.write("x.ini", "[S]\r\nk=" + std::string(100, 'v') + "\r\n"); },
-         klein, "the file is too large (109 bytes, at most 64 allowed)"},
+         klein, "plik jest za duży (109 bajtów, dozwolone najwyżej 64)"},
         {"too many sections", [](const TempDir &d) { return d.write("x.ini", "[a]\n[b]\n[c]\n[d]\n"); }, klein,
-         "the file has more than 3 sections"},
+         "plik ma za dużo sekcji (ponad 3)"},
         {"too many lines", [](const TempDir &d) { return d.write("x.ini", std::string(11, '\n')); }, klein,
-         "the file has more than 10 lines"},
+         "plik ma za dużo wierszy (ponad 10)"},
     };
     for (const Unusable &c : cases) {
         SCOPED_TRACE(c.what);
         TempDir dir;
         const std::string path = c.make(dir);
         IniFile ini(path, c.limits);
-        const std::string expected = "Cannot read file \"" + path + "\": " + c.reason;
+        const std::string expected = "Nie można odczytać pliku \"" + path + "\": " + c.reason;
         EXPECT_EQ(FileError([&] { ini.ReadString("S", "k", "d"); }), expected);
         EXPECT_EQ(FileError([&] { ini.ReadInteger("Ceny", "DPHin", 0); }), expected);
         EXPECT_EQ(FileError([&] { ini.ReadSections(); }), expected);
@@ -115,7 +115,7 @@ TEST(IniFileLimits, ManyTinySectionsAreRefusedAtTheLimitNotParsedToTheEnd)
         text += "[a]\n";
     const std::string path = dir.write("many.ini", text);
     IniFile ini(path);
-    EXPECT_NE(FileError([&] { ini.ReadSections(); }).find("more than 20000 sections"), std::string::npos);
+    EXPECT_NE(FileError([&] { ini.ReadSections(); }).find("za dużo sekcji (ponad 20000)"), std::string::npos);
     EXPECT_EQ(ini.ParseCount(), 1u);
 }
 

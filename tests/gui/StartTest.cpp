@@ -20,7 +20,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <clocale>
+#include <filesystem>
+#include <fstream>
 #include <cstdlib>
 
 namespace guitest {
@@ -269,6 +273,64 @@ TEST_F(ProgramTest, StartupProbeEndsWithTheExitCodeOfTheJob)
             QRegularExpression(QStringLiteral("first paint after (\\d+) ms")).match(chyby);
         ASSERT_TRUE(m.hasMatch()) << chyby.toStdString();
         EXPECT_LT(m.captured(1).toInt(), 10000);
+    }
+}
+
+} // namespace
+} // namespace guitest
+
+namespace guitest {
+namespace {
+
+// A settings file that cannot be used once ended the program at start-up (an uncaught
+// error, SIGABRT, no window): it is reported in a message and the window comes up.
+TEST_F(ProgramTest, ASettingsFileThatCannotBeUsedIsReportedAndTheWindowComesUp)
+{
+    struct Pripad {
+        const char *jak;
+        void (*udelej)(const std::string &);
+        const char *duvod;
+    };
+    const Pripad pripady[] = {
+        {"folder", [](const std::string &c) { std::filesystem::create_directory(c); }, "to jest folder"},
+        {"fifo", [](const std::string &c) { ASSERT_EQ(::mkfifo(c.c_str(), 0600), 0); }, "to nie jest zwykły plik"},
+        {"too many lines",
+         [](const std::string &c) {
+             std::string t;
+             for (int i = 0; i < 1'000'001; ++i)
+                 t += "a=1\n";
+             std::ofstream(c, std::ios::binary) << t;
+         },
+         "za dużo"},
+    };
+    for (const Pripad &p : pripady) {
+        SCOPED_TRACE(p.jak);
+        qmrtest::TempDir dir;
+        namespace fs = std::filesystem;
+        const fs::path bin = fs::path(Program().toStdString());
+        fs::copy_file(bin, dir.path() / "quilmar");
+        fs::copy(bin.parent_path() / "DATA", dir.path() / "DATA", fs::copy_options::recursive);
+        const std::string cfg = (dir.path() / "DATA" / "Quilmar.cfg").string();
+        fs::remove(cfg);
+        p.udelej(cfg);
+
+        QProcess q;
+        QProcessEnvironment env = Prostredi(NoveId());
+        env.insert("QUILMAR_STARTUP_PROBE", "1");
+        q.setProcessEnvironment(env);
+        q.start(QString::fromStdString((dir.path() / "quilmar").string()), {});
+        if (!q.waitForFinished(20000)) {
+            q.kill();
+            q.waitForFinished(3000);
+            FAIL() << "the start did not end";
+        }
+        const std::string chyby = q.readAllStandardError().toStdString();
+        EXPECT_EQ(q.exitStatus(), QProcess::NormalExit) << chyby;
+        EXPECT_EQ(q.exitCode(), 0) << chyby;
+        EXPECT_NE(chyby.find("first paint after"), std::string::npos) << chyby;
+        EXPECT_NE(chyby.find("quilmar: message: Quilmar: Nie można odczytać pliku \"" + cfg + "\""), std::string::npos)
+            << chyby;
+        EXPECT_NE(chyby.find(p.duvod), std::string::npos) << chyby;
     }
 }
 

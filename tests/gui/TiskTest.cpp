@@ -244,7 +244,7 @@ TEST(StrankaTisk, LongJobLinesWrapAndEveryLabelKeepsItsValue)
     }
     p.Polozky.push_back(r);
     const std::string pdf = dir.file("radky.pdf");
-    ASSERT_TRUE(UlozPdf(p, {}, pdf));
+    ASSERT_EQ(UlozPdf(p, {}, pdf), "");
     const std::string t = Text(pdf);
     EXPECT_EQ(Stran(Info(pdf)), 1);
     EXPECT_EQ(t.find("na dołe 30"), t.rfind("na dołe 30")) << t;

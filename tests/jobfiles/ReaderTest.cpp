@@ -249,7 +249,7 @@ TEST_F(Reader, ACatalogueThatCannotBeReadEndsTheOpenBeforeTheOpenJobIsReplaced)
             Nacti(job);
             ADD_FAILURE() << "no error";
         } catch (const qmr::EFileError &e) {
-            EXPECT_EQ(std::string(e.what()), "Cannot read file \"" + cesta + "\": it is a folder");
+            EXPECT_EQ(std::string(e.what()), "Nie można odczytać pliku \"" + cesta + "\": to jest folder");
         }
         EXPECT_EQ(OtiskSession(s), pred);
         std::filesystem::remove(cesta);
@@ -277,15 +277,15 @@ TEST_F(Reader, AnOversizedJobFileIsRefusedAtOnceWithItsReason)
         sekce += "[a]\n";
     const std::string mnoho = Soubor("mnoho.qms", sekce);
     const std::pair<std::string, std::string> pripady[] = {
-        {velky, "the file is too large (52428800 bytes, at most 1048576 allowed)"},
-        {mnoho, "the file has more than 1000 sections"},
+        {velky, "plik jest za duży (52428800 bajtów, dozwolone najwyżej 1048576)"},
+        {mnoho, "plik ma za dużo sekcji (ponad 1000)"},
     };
     for (const auto &[cesta, duvod] : pripady) {
         try {
             Nacti(cesta);
             ADD_FAILURE() << "no error: " << cesta;
         } catch (const qmr::EFileError &e) {
-            EXPECT_EQ(std::string(e.what()), "Cannot read file \"" + cesta + "\": " + duvod);
+            EXPECT_EQ(std::string(e.what()), "Nie można odczytać pliku \"" + cesta + "\": " + duvod);
         }
         EXPECT_THROW(qmr::NactiDataPrijme(cesta), qmr::EFileError);
         EXPECT_EQ(OtiskSession(s), pred);

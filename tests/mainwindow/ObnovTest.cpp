@@ -2,10 +2,12 @@
 #include "mainwindow/UVolbaModel.h"
 
 #include "core/TSifraSoubor.h"
+#include "jobfiles/BrakWKatalogu.h"
 #include "support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 
 using namespace qmr;
@@ -657,6 +659,11 @@ TEST_F(ObnovTest, PriceModesFromTheSettings)
 TEST_F(ObnovTest, ItemsTheCatalogueDoesNotHaveStayInARedLineUntilTheyAreReplaced)
 {
     Vypln();
+    // Without stored VAT rates the price counts VAT 0: said in the same line.
+    obnov();
+    EXPECT_TRUE(st.BrakWKatalogu.Viditelny);
+    EXPECT_EQ(st.BrakWKatalogu.Text, kBezNastaveniCen);
+    dir.write("DATA/Quilmar.cfg", "[Ceny]\nDPHin=0,00\nDPHout=0,00\n");
     EXPECT_FALSE(obnov().BrakWKatalogu.Viditelny);
     EXPECT_EQ(st.BrakWKatalogu.Text, "");
 
@@ -677,4 +684,21 @@ TEST_F(ObnovTest, ItemsTheCatalogueDoesNotHaveStayInARedLineUntilTheyAreReplaced
     s.SDoplnek2.DDoplnek.Polozka = -1;
     obnov();
     EXPECT_FALSE(st.BrakWKatalogu.Viditelny);
+
+    // An opened job whose infill type the catalogue lacks: no type, and a line about it
+    // until a type is chosen.
+    s.VyplnVybrana = false;
+    s.NeznamaVypln = "ZZ9";
+    obnov();
+    EXPECT_TRUE(st.BrakWKatalogu.Viditelny);
+    EXPECT_EQ(st.BrakWKatalogu.Text, "Brak w katalogu: wypełnienie ZZ9");
+    s.VyplnVybrana = true;
+    obnov();
+    EXPECT_FALSE(st.BrakWKatalogu.Viditelny);
+
+    // Both at once: a line each, the settings first.
+    std::filesystem::remove(dir.path() / "DATA" / "Quilmar.cfg");
+    s.SBarva2.DBarva.Nazev = "?????";
+    obnov();
+    EXPECT_EQ(st.BrakWKatalogu.Text, std::string(kBezNastaveniCen) + "\nBrak w katalogu: kolor B01");
 }

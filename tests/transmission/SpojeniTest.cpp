@@ -139,7 +139,7 @@ TEST_F(SpojeniTest, HttpsIsVerifiedAgainstTheStoreOrTheCaFile)
     // Not signed by any authority of the system's store: nothing is sent.
     TMujJas j(s, zpravy, Nastaveni(tls.port(), true));
     EXPECT_FALSE(j.DejStatus(false, true));
-    OcekavejChybu(TMujJas::kNespojeno);
+    OcekavejChybu(TMujJas::kCertyfikat);
     EXPECT_FALSE(PosliNabidku(j));
     OcekavejChybu(TMujJas::kNepredano);
     EXPECT_TRUE(tls.zaznamy().empty()) << "a request crossed a connection that did not verify";
@@ -148,13 +148,15 @@ TEST_F(SpojeniTest, HttpsIsVerifiedAgainstTheStoreOrTheCaFile)
     NastaveniBrany n = Nastaveni(tls.port(), true);
     n.CaSoubor = dir.file("chybi.pem");
     j.Nastav(n);
-    EXPECT_FALSE(j.DejStatus(false, false));
+    EXPECT_FALSE(j.DejStatus(false, true));
+    OcekavejChybu(TMujJas::kCertyfikat);
 
     // The certificate names 127.0.0.1, not "localhost": the host check refuses it.
     n.CaSoubor = c.cert;
     n.Host = "localhost";
     j.Nastav(n);
-    EXPECT_FALSE(j.DejStatus(false, false));
+    EXPECT_FALSE(j.DejStatus(false, true));
+    OcekavejChybu(TMujJas::kCertyfikat);
     EXPECT_TRUE(tls.zaznamy().empty());
 
     // With the supplier's CA file the gateway is reached.
@@ -279,7 +281,7 @@ TEST_F(SpojeniTest, AnAnswerLongerThanTheLimitIsAFailedRequest)
     // Far beyond the default limit of 1 MB.
     brana.Odpovidej(200, "V1" + std::string(3 * 1024 * 1024, ' '));
     EXPECT_FALSE(j.DejStatus(false, true));
-    OcekavejChybu(TMujJas::kNespojeno);
+    OcekavejChybu(TMujJas::kZaDlugaOdpowiedz);
     // The message went out; an answer that cannot be read does not say it was refused.
     EXPECT_FALSE(PosliNabidku(j));
     OcekavejChybu(TMujJas::kNeznamoNabidka);

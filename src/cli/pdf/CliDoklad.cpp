@@ -123,8 +123,8 @@ int SpustDoklad(Doklad druh, VolbyDokladu v, Kontext &k)
                   << v.pole.Termin.value_or("") << '\n';
         return 1;
     }
-    if (!UlozPdf(*strana, ObrazkyStranky(&obrazky), v.pdf)) {
-        k.err << kProgramName << ": cannot write " << v.pdf << '\n';
+    if (const std::string chyba = UlozPdf(*strana, ObrazkyStranky(&obrazky), v.pdf); !chyba.empty()) {
+        k.err << kProgramName << ": " << chyba << '\n';
         return 1;
     }
     return 0;

@@ -1,5 +1,9 @@
 #include "gui/documents/StrankaTisk.h"
 
+#include "core/IniFile.h"
+
+#include <QBuffer>
+#include <QByteArray>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QMarginsF>
@@ -269,20 +273,29 @@ void NakresliPolozky(QPainter &p, const StranaTisku &strana, const ObrazkyStrany
     Kresleni(p, strana, obrazky, pxNaMM).Strana(0);
 }
 
-bool UlozPdf(const StranaTisku &strana, const ObrazkyStrany &obrazky, const std::string &soubor)
+std::string UlozPdf(const StranaTisku &strana, const ObrazkyStrany &obrazky, const std::string &soubor)
 {
-    QPdfWriter pdf(Q(soubor));
-    pdf.setPageSize(QPageSize(QPageSize::A4));
-    pdf.setPageOrientation(QPageLayout::Portrait);
-    pdf.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
-    pdf.setResolution(300);
-    pdf.setTitle(Q(strana.Titulek));
-    pdf.setCreator(QStringLiteral("Quilmar"));
-    QPainter p;
-    if (!p.begin(&pdf))
-        return false;
-    NakresliStranu(p, pdf, strana, obrazky);
-    return p.end();
+    QByteArray bajty;
+    {
+        QBuffer buffer(&bajty);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter pdf(&buffer);
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        pdf.setPageOrientation(QPageLayout::Portrait);
+        pdf.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+        pdf.setResolution(300);
+        pdf.setTitle(Q(strana.Titulek));
+        pdf.setCreator(QStringLiteral("Quilmar"));
+        QPainter p;
+        if (!p.begin(&pdf) || (NakresliStranu(p, pdf, strana, obrazky), !p.end()))
+            return "Nie można zapisać pliku \"" + soubor + "\": nie udało się utworzyć dokumentu PDF";
+    }
+    try {
+        WriteFileAtomically(soubor, std::string_view(bajty.constData(), static_cast<std::size_t>(bajty.size())));
+    } catch (const std::exception &e) {
+        return e.what();
+    }
+    return {};
 }
 
 } // namespace qmr

@@ -40,7 +40,11 @@ int NakresliStranu(QPainter &p, QPagedPaintDevice &zarizeni, const StranaTisku &
 // (the forms' miniature of the panel).
 void NakresliPolozky(QPainter &p, const StranaTisku &strana, const ObrazkyStrany &obrazky, double pxNaMM);
 
-// Writes the printout as an A4 PDF file. False when the file cannot be written.
-bool UlozPdf(const StranaTisku &strana, const ObrazkyStrany &obrazky, const std::string &soubor);
+// Writes the printout as an A4 PDF file: the document is made in memory, then written
+// to a temporary file beside the target, every write, the sync and the close checked,
+// and renamed over it. A target that exists and is no regular file (a folder, a FIFO) is
+// refused. Returns the error ("Nie można zapisać pliku ..." with the reason; nothing is
+// left of a failed write), empty when the file is written.
+std::string UlozPdf(const StranaTisku &strana, const ObrazkyStrany &obrazky, const std::string &soubor);
 
 } // namespace qmr

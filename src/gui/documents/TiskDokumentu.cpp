@@ -61,8 +61,10 @@ void Nahled(Messages &m, Tiskarna &t, const StranaTisku &strana, const ObrazkySt
         QObject::connect(a, &QAction::triggered, d, [&] {
             QtFileDialogs dialogy;
             const auto soubor = dialogy.Save(strana.Titulek + ".pdf", std::string(), kFiltrPdf);
-            if (soubor && !UlozPdf(strana, obrazky, *soubor))
-                ShowCommandError(m, kPdfNelze + *soubor);
+            if (soubor) {
+                if (const std::string chyba = UlozPdf(strana, obrazky, *soubor); !chyba.empty())
+                    ShowCommandError(m, chyba);
+            }
         });
     }
     d->exec();
@@ -73,9 +75,10 @@ bool Vytiskni(Messages &m, Tiskarna &t, const StranaTisku &strana, const Obrazky
               const CilTisku &cil)
 {
     if (cil.Pdf) {
-        if (UlozPdf(strana, obrazky, cil.Soubor))
+        const std::string chyba = UlozPdf(strana, obrazky, cil.Soubor);
+        if (chyba.empty())
             return true;
-        ShowCommandError(m, kPdfNelze + cil.Soubor);
+        ShowCommandError(m, chyba);
         return false;
     }
 
@@ -128,9 +131,13 @@ std::string UlozNabidkuPdf(const Session &s, Messages &Zpravy, const QtPictureSt
     for (const char c : Data.Cislo)
         jmeno += std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' ? c : '_';
     const std::string soubor = Slozka + "/Oferta" + (jmeno.empty() ? "" : "_" + jmeno) + ".pdf";
-    if (!QDir().mkpath(QString::fromStdString(Slozka)) ||
-        !UlozPdf(StranaNabidkyTisku(s, Obrazky, Hodiny, Data), ObrazkyStranky(Obrazky), soubor)) {
+    if (!QDir().mkpath(QString::fromStdString(Slozka))) {
         ShowCommandError(Zpravy, kPdfNelze + soubor);
+        return {};
+    }
+    const std::string chyba = UlozPdf(StranaNabidkyTisku(s, Obrazky, Hodiny, Data), ObrazkyStranky(Obrazky), soubor);
+    if (!chyba.empty()) {
+        ShowCommandError(Zpravy, chyba);
         return {};
     }
     return soubor;

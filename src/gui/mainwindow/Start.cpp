@@ -1,5 +1,6 @@
 #include "gui/mainwindow/Start.h"
 
+#include "admin/PrepocetKatalogu.h"
 #include "core/Constants.h"
 #include "core/Messages.h"
 #include "core/PredaniSouboru.h"
@@ -271,6 +272,12 @@ void PripravSlozkuProgramu(Session &s, Messages &zpravy)
         PouzijSlozkuProgramu(s, s.apCesta, ProstrediProcesu(), QFile::encodeName(dokumenty).toStdString());
     if (!v.Chyba.empty())
         zpravy.Chyba("Quilmar", v.Chyba);
+    // A recalculation a killed run left half done is set right before the catalogue is read.
+    RunCommand(zpravy, [&] {
+        const Dokonceni d = DokonciPrepocet(s.apData);
+        if (!d.Zprava.empty())
+            zpravy.Hlaska("Quilmar", d.Zprava, MB_OK | MB_ICONINFORMATION);
+    });
 }
 
 QString SouborKPredani(const QStringList &argumenty)

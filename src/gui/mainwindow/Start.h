@@ -102,8 +102,9 @@ private:
 
 // An installed program's per-user program folder (core/SlozkaProgramu.h): seeds it and
 // points the session at it, with the user's documents folder as the default folder of job
-// files. A folder that cannot be written is reported. Nothing for a program run from its
-// own folder.
+// files. A folder that cannot be written is reported. Then, for every program folder, a
+// recalculation of the catalogue that a killed run left half done is finished or undone
+// (admin/PrepocetKatalogu.h) and what was done is said.
 void PripravSlozkuProgramu(Session &s, Messages &zpravy);
 
 // The file a start hands to a running instance: the single argument as an absolute path;

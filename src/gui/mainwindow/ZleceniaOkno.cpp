@@ -1,5 +1,6 @@
 #include "gui/mainwindow/ZleceniaOkno.h"
 
+#include "core/IniFile.h"
 #include "core/Messages.h"
 #include "gui/core/PomuckyDialogu.h"
 #include "jobfiles/FileDialogs.h"
@@ -17,7 +18,6 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QShortcut>
 #include <QTableView>
 #include <QTimer>
@@ -380,12 +380,12 @@ void ZleceniaOkno::ExportCsv()
     if (!cil)
         return;
     const std::string csv = CsvSeznamu(model_.Radky(), model_.Zobrazene(), FormaCsv::Tabulkova);
-    QSaveFile f(QStr(*cil));
-    const bool ok = f.open(QIODevice::WriteOnly) &&
-                    f.write(csv.data(), static_cast<qint64>(csv.size())) == static_cast<qint64>(csv.size()) &&
-                    f.commit();
-    if (!ok)
-        zpravy_.Chyba("Quilmar", "Nie można zapisać pliku \"" + *cil + "\": " + StdStr(f.errorString()));
+    // Beside the target, checked and synced, then renamed; a FIFO or a folder is refused.
+    try {
+        WriteFileAtomically(*cil, csv);
+    } catch (const std::exception &e) {
+        zpravy_.Chyba("Quilmar", e.what());
+    }
 }
 
 void ZleceniaOkno::closeEvent(QCloseEvent *e)
