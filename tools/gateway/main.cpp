@@ -7,9 +7,9 @@
 //   quilmar-gateway [--port N] [--dir FOLDER] [--delay SECONDS] [--silent]
 //                   [--max-connections N] [--request-timeout SECONDS] [--min-rate BYTES]
 //
-// It listens on 127.0.0.1 only, and holds out against hostile clients (Server.h). --port 0 takes a free port; the first line on standard
-// output names the port in any case ("listening on 127.0.0.1:PORT ..."). Then one line
-// per request.
+// It listens on 127.0.0.1 only and holds out against hostile clients (Server.h). --port 0
+// takes a free port; the first line on standard output names the port in any case
+// ("listening on 127.0.0.1:PORT ..."). Then one line per request.
 #include "Kontrola.h"
 #include "Server.h"
 
