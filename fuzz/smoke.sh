@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build-fuzz}
 secs=${2:-15}
-targets=(fuzz_ini fuzz_decrypt fuzz_nactidata fuzz_katalog)
+targets=(fuzz_ini fuzz_decrypt fuzz_nactidata fuzz_katalog fuzz_gateway)
 launcher=""; command -v ccache >/dev/null && launcher="-DCMAKE_CXX_COMPILER_LAUNCHER=ccache"
 
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja $launcher -DQUILMAR_FUZZ=ON \

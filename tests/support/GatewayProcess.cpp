@@ -20,9 +20,11 @@ namespace fs = std::filesystem;
 
 std::string GatewayProcess::program() { return programDir() + "/quilmar-gateway"; }
 
-GatewayProcess::GatewayProcess(const fs::path &dir, std::vector<std::string> options) : dir_(dir)
+GatewayProcess::GatewayProcess(const fs::path &dir, std::vector<std::string> options, int maxFiles) : dir_(dir)
 {
     std::vector<std::string> args = {program(), "--port", "0", "--dir", dir.string()};
+    if (maxFiles > 0) // prlimit sets the limit on itself and becomes the program
+        args.insert(args.begin(), {"/usr/bin/prlimit", "--nofile=" + std::to_string(maxFiles), "--"});
     args.insert(args.end(), options.begin(), options.end());
     std::vector<char *> argv;
     for (std::string &a : args)
@@ -79,6 +81,26 @@ GatewayProcess::~GatewayProcess()
     }
     if (out_ >= 0)
         close(out_);
+}
+
+bool GatewayProcess::terminate(std::chrono::milliseconds within, std::chrono::milliseconds *took)
+{
+    if (pid_ <= 0)
+        return false;
+    const auto start = std::chrono::steady_clock::now();
+    kill(pid_, SIGTERM);
+    int status = 0;
+    bool ended = false;
+    while (!(ended = waitpid(pid_, &status, WNOHANG) == pid_) && std::chrono::steady_clock::now() - start < within)
+        usleep(5000);
+    if (took)
+        *took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+    if (!ended) {
+        kill(pid_, SIGKILL);
+        waitpid(pid_, &status, 0);
+    }
+    pid_ = -1;
+    return ended;
 }
 
 std::string GatewayProcess::address() const { return "http://127.0.0.1:" + std::to_string(port_); }

@@ -2,6 +2,7 @@
 // The local gateway program (quilmar-gateway from the program folder) as a real process
 // for a test: started on a free port with its own message folder, ended when the object
 // goes away. Every line it printed can be read.
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -10,8 +11,10 @@ namespace qmrtest {
 
 class GatewayProcess {
 public:
-    // Extra options ("--silent", "--delay", "2") follow --port 0 --dir <dir>.
-    explicit GatewayProcess(const std::filesystem::path &dir, std::vector<std::string> options = {});
+    // Extra options ("--silent", "--delay", "2") follow --port 0 --dir <dir>. maxFiles > 0
+    // starts it with that limit of open file descriptors (through prlimit).
+    explicit GatewayProcess(const std::filesystem::path &dir, std::vector<std::string> options = {},
+                            int maxFiles = 0);
     ~GatewayProcess();
     GatewayProcess(const GatewayProcess &) = delete;
     GatewayProcess &operator=(const GatewayProcess &) = delete;
@@ -26,6 +29,11 @@ public:
     std::vector<std::string> lines();
     // Waits up to a few seconds until it printed at least n lines.
     bool waitForLines(std::size_t n);
+
+    // Sends SIGTERM and waits up to `within` for the process to end; true when it did
+    // (the time taken in `took`). A process that did not end is killed.
+    bool terminate(std::chrono::milliseconds within, std::chrono::milliseconds *took = nullptr);
+    int pid() const { return pid_; }
 
     static std::string program();
 

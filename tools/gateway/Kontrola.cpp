@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string_view>
 
 namespace qmrbrana {
 
@@ -75,6 +76,54 @@ bool JeAdresa(const std::string &a)
         return false;
     return std::none_of(a.begin(), a.end(), [](unsigned char c) { return c <= ' ' || c == '&' || c == 0x7F; });
 }
+
+// A name that is the same file on every system and safe to show in one line: letters
+// (any beyond ASCII too), digits, blanks inside, and a few marks; no controls, no path.
+bool JeBezpecnyNazev(const std::string &nazev)
+{
+    if (nazev.empty() || nazev.size() > 200 || !qmr::text::IsValidUtf8(nazev) || nazev.front() == '.' ||
+        nazev.front() == ' ' || nazev.back() == ' ' || nazev.back() == '.')
+        return false;
+    for (std::size_t i = 0; i < nazev.size(); ++i) {
+        const unsigned char c = nazev[i];
+        if (c < 0x80) {
+            if (!std::isalnum(c) && std::string_view(" .-_()+,@&!'~#=[]").find(static_cast<char>(c)) == std::string_view::npos)
+                return false;
+            continue;
+        }
+        // C1 controls (U+0080..U+009F, "\xC2\x80".."\xC2\x9F"), the no-break space
+        // U+00A0, and the line and paragraph separators U+2028, U+2029.
+        if (c == 0xC2 && i + 1 < nazev.size() && static_cast<unsigned char>(nazev[i + 1]) <= 0xA0)
+            return false;
+        if (nazev.compare(i, 3, "\xE2\x80\xA8") == 0 || nazev.compare(i, 3, "\xE2\x80\xA9") == 0)
+            return false;
+    }
+    return true;
+}
+
+// Counts the values of a JSON text without building it, and stops at the first beyond
+// the limit: a body of a million members costs no more than its reading.
+class PocetHodnot : public nlohmann::json_sax<ordered_json> {
+public:
+    bool Dost() const { return pocet_ <= kMaxHodnotJson; }
+    bool null() override { return Dalsi(); }
+    bool boolean(bool) override { return Dalsi(); }
+    bool number_integer(number_integer_t) override { return Dalsi(); }
+    bool number_unsigned(number_unsigned_t) override { return Dalsi(); }
+    bool number_float(number_float_t, const string_t &) override { return Dalsi(); }
+    bool string(string_t &) override { return Dalsi(); }
+    bool binary(binary_t &) override { return Dalsi(); }
+    bool start_object(std::size_t) override { return Dalsi(); }
+    bool key(string_t &) override { return true; }
+    bool end_object() override { return true; }
+    bool start_array(std::size_t) override { return Dalsi(); }
+    bool end_array() override { return true; }
+    bool parse_error(std::size_t, const std::string &, const nlohmann::detail::exception &) override { return false; }
+
+private:
+    bool Dalsi() { return ++pocet_ <= kMaxHodnotJson; }
+    std::size_t pocet_ = 0;
+};
 
 std::vector<std::string> Klice(const ordered_json &o)
 {
@@ -173,8 +222,7 @@ std::string KontrolaPriloh(const std::string &druh, const ordered_json &prilohy,
         if (data.empty() || !JeBase64(data))
             return "attachment " + std::to_string(typ) + " is no base64";
         const std::string nazev = p["nazevPrilohy"].get<std::string>();
-        if (nazev.empty() || nazev.size() > 200 || nazev.front() == '.' ||
-            nazev.find_first_of(std::string("/\\\0", 3)) != std::string::npos || !qmr::text::IsValidUtf8(nazev))
+        if (!JeBezpecnyNazev(nazev))
             return "attachment " + std::to_string(typ) + " has no usable name";
         for (const Priloha &jina : z.Prilohy)
             if (jina.Nazev == nazev)
@@ -196,6 +244,9 @@ std::string KontrolaPriloh(const std::string &druh, const ordered_json &prilohy,
 
 std::string KontrolaJson(const std::string &druh, const std::string &telo, Zprava &z)
 {
+    PocetHodnot pocet;
+    if (!ordered_json::sax_parse(telo, &pocet) && !pocet.Dost())
+        return "body has more than " + std::to_string(kMaxHodnotJson) + " JSON values, more than a message has";
     ordered_json j;
     try {
         j = ordered_json::parse(telo);

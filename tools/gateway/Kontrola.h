@@ -1,6 +1,7 @@
 #pragma once
 // The checks of the local gateway: what a request must look like to be accepted, and the
 // parts of an accepted message that are stored.
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
@@ -8,9 +9,6 @@
 namespace qmrbrana {
 
 inline constexpr const char *kKoren = "/apiqmr/1.0.0";
-// The header line by which the front hands the verdict of KontrolaSurovychRadku on.
-inline constexpr const char *kSurovaKontrola = "X-Quilmar-Raw-Check";
-
 struct Priloha {
     int Typ = 0;        // 1 job file, 9 the dealer's own file, 3 drawing
     std::string Nazev;  // the file name it is stored under
@@ -28,22 +26,14 @@ struct Zprava {
 
 using Radky = std::vector<std::pair<std::string, std::string>>;
 
-// The request's header lines (name as sent, value) without the server's own entries.
-template <class Mapa> Radky Hlavicky(const Mapa &h)
-{
-    Radky r;
-    for (const auto &[jmeno, hodnota] : h)
-        if (jmeno != "LOCAL_ADDR" && jmeno != "LOCAL_PORT" && jmeno != "REMOTE_ADDR" && jmeno != "REMOTE_PORT" &&
-            jmeno != kSurovaKontrola)
-            r.emplace_back(jmeno, hodnota);
-    return r;
-}
-
 // The request head (request line and header lines, CRLF-separated) as it came over the
 // wire: each of the four gateway header lines present must read name:value exactly,
 // without a blank around the colon or at the end, and they come in the order verze,
 // subverze, zakaznik, jazyk. Empty when so, else the reason in one line.
 std::string KontrolaSurovychRadku(const std::string &hlava);
+
+// At most this many JSON values (members and array elements) in a body: an order has 18.
+inline constexpr std::size_t kMaxHodnotJson = 64;
 
 // Empty when the request is a valid status request, order or quote (z filled), else the
 // reason in one line.

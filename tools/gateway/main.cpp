@@ -5,14 +5,15 @@
 // with a one-line reason, logged and stored nowhere.
 //
 //   quilmar-gateway [--port N] [--dir FOLDER] [--delay SECONDS] [--silent]
+//                   [--max-connections N] [--request-timeout SECONDS] [--min-rate BYTES]
 //
-// It listens on 127.0.0.1 only. --port 0 takes a free port; the first line on standard
-// output names the port in any case ("listening on 127.0.0.1:PORT ..."). Then one line
-// per request; a second order of a customer's job number is marked as a repeat.
+// It listens on 127.0.0.1 only and holds out against hostile clients (Server.h). --port 0
+// takes a free port; the first line on standard output names the port in any case
+// ("listening on 127.0.0.1:PORT ..."). Then one line per request; a second order of a
+// customer's job number is marked as a repeat.
 #include "Kontrola.h"
 #include "Opakovani.h"
-
-#include <httplib.h>
+#include "Server.h"
 
 #include <atomic>
 #include <chrono>
@@ -25,15 +26,8 @@
 #include <fstream>
 #include <iostream>
 #include <mutex>
-#include <arpa/inet.h>
-#include <cerrno>
-#include <cstring>
-#include <netinet/in.h>
-#include <poll.h>
 #include <pthread.h>
 #include <strings.h>
-#include <sys/socket.h>
-#include <unistd.h>
 #include <string>
 #include <thread>
 
@@ -43,17 +37,22 @@ using namespace qmrbrana;
 namespace {
 
 struct Volby {
-    int port = 5001;
+    NastaveniServeru server;
     fs::path dir = "quilmar-gateway-messages";
     double delay = 0;
     bool silent = false;
 };
 
-const char *kPouziti = "usage: quilmar-gateway [--port N] [--dir FOLDER] [--delay SECONDS] [--silent]\n"
-                       "  --port N         port on 127.0.0.1 (default 5001; 0 takes a free port)\n"
-                       "  --dir FOLDER     where accepted messages are stored (default ./quilmar-gateway-messages)\n"
-                       "  --delay SECONDS  wait this long before every answer\n"
-                       "  --silent         accept requests and never answer them\n";
+const char *kPouziti =
+    "usage: quilmar-gateway [--port N] [--dir FOLDER] [--delay SECONDS] [--silent]\n"
+    "                       [--max-connections N] [--request-timeout SECONDS] [--min-rate BYTES]\n"
+    "  --port N                   port on 127.0.0.1 (default 5001; 0 takes a free port)\n"
+    "  --dir FOLDER               where accepted messages are stored (default ./quilmar-gateway-messages)\n"
+    "  --delay SECONDS            wait this long before every answer\n"
+    "  --silent                   accept requests and never answer them\n"
+    "  --max-connections N        connections open at a time, more are answered 503 (default 64)\n"
+    "  --request-timeout SECONDS  time for a request's head and body beyond the body's share (default 10)\n"
+    "  --min-rate BYTES           bytes per second a body must come at least (default 65536)\n";
 
 bool CtiVolby(int argc, char **argv, Volby &v)
 {
@@ -67,15 +66,27 @@ bool CtiVolby(int argc, char **argv, Volby &v)
         };
         std::string h;
         try {
+            std::size_t k = 0;
             if (a == "--port" && hodnota(h)) {
-                std::size_t k = 0;
-                v.port = std::stoi(h, &k);
-                if (k != h.size() || v.port < 0 || v.port > 65535)
+                v.server.Port = std::stoi(h, &k);
+                if (k != h.size() || v.server.Port < 0 || v.server.Port > 65535)
+                    return false;
+            } else if (a == "--max-connections" && hodnota(h)) {
+                const int n = std::stoi(h, &k);
+                if (k != h.size() || n < 1)
+                    return false;
+                v.server.MaxSpojeni = static_cast<std::size_t>(n);
+            } else if (a == "--request-timeout" && hodnota(h)) {
+                v.server.CasPozadavku = std::stod(h, &k);
+                if (k != h.size() || !(v.server.CasPozadavku > 0 && v.server.CasPozadavku <= 86400))
+                    return false;
+            } else if (a == "--min-rate" && hodnota(h)) {
+                v.server.MinRychlost = std::stod(h, &k);
+                if (k != h.size() || !(v.server.MinRychlost >= 1))
                     return false;
             } else if (a == "--dir" && hodnota(h)) {
                 v.dir = h;
             } else if (a == "--delay" && hodnota(h)) {
-                std::size_t k = 0;
                 v.delay = std::stod(h, &k);
                 if (k != h.size() || v.delay < 0)
                     return false;
@@ -172,122 +183,50 @@ void Cekej(double sekundy)
     konecCv.wait_for(l, std::chrono::duration<double>(sekundy), [] { return konec.load(); });
 }
 
-// ---- The front ------------------------------------------------------------------------
-// The HTTP library hands on header values without the bytes around them, so the gateway's
-// header lines cannot be checked byte for byte behind it. The front takes each connection
-// on the public port, reads the request head as it came, checks the gateway's lines (a
-// refusal goes on as the header line kSurovaKontrola, which the handler answers), and
-// relays the connection to the HTTP server on a loopback port of its own.
-
-bool PosliVse(int fd, const char *data, std::size_t n)
+// The value of the first header of that name (names compared without case).
+std::string Hlavicka(const Radky &hlavicky, const std::string &jmeno)
 {
-    while (n > 0) {
-        const ssize_t k = send(fd, data, n, MSG_NOSIGNAL);
-        if (k <= 0)
-            return false;
-        data += k;
-        n -= static_cast<std::size_t>(k);
-    }
-    return true;
+    for (const auto &[n, h] : hlavicky)
+        if (strcasecmp(n.c_str(), jmeno.c_str()) == 0)
+            return h;
+    return {};
 }
 
-int Pripoj(int port)
+// The answer to one complete request; the server has read it whole and strictly.
+HttpOdpoved Obsluz(const Volby &v, Sklad &sklad, Opakovani &opakovani, const HttpPozadavek &q)
 {
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_port = htons(static_cast<uint16_t>(port));
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (fd >= 0 && connect(fd, reinterpret_cast<sockaddr *>(&a), sizeof a) == 0)
-        return fd;
-    if (fd >= 0)
-        close(fd);
-    return -1;
-}
-
-void Preposli(int klient, int vnitrniPort)
-{
-    // The head, up to the empty line (at most 64 KB).
-    std::string prijato;
-    std::size_t konecHlavy = std::string::npos;
-    char b[16384];
-    while (konecHlavy == std::string::npos && prijato.size() < 65536) {
-        const ssize_t n = recv(klient, b, sizeof b, 0);
-        if (n <= 0) {
-            close(klient);
-            return;
-        }
-        prijato.append(b, static_cast<std::size_t>(n));
-        konecHlavy = prijato.find("\r\n\r\n");
+    const std::string co = q.Hlava.Metoda + " " + q.Hlava.Cil;
+    if (v.silent) {
+        Loguj(co + " -> (silent, no answer)");
+        HttpOdpoved zadna;
+        zadna.Zadna = true;
+        return zadna;
     }
-    if (konecHlavy != std::string::npos) {
-        const std::string verdikt = JedenRadek(KontrolaSurovychRadku(prijato.substr(0, konecHlavy)));
-        // A line of that name from the client does not pass.
-        std::string hlava = prijato.substr(0, konecHlavy + 2);
-        const std::string zbytek = prijato.substr(konecHlavy + 2);
-        std::string nova;
-        std::size_t od = 0;
-        while (od < hlava.size()) {
-            const std::size_t e = hlava.find("\r\n", od);
-            const std::string radek = hlava.substr(od, e - od);
-            od = e + 2;
-            if (radek.size() > std::strlen(kSurovaKontrola) && strncasecmp(radek.c_str(), kSurovaKontrola, std::strlen(kSurovaKontrola)) == 0)
-                continue;
-            nova += radek + "\r\n";
-            if (nova.size() == radek.size() + 2 && !verdikt.empty()) // after the request line
-                nova += std::string(kSurovaKontrola) + ": " + verdikt + "\r\n";
-        }
-        prijato = nova + zbytek;
+    if (v.delay > 0)
+        Cekej(v.delay);
+    Zprava z;
+    std::string chyba = Zkontroluj(q.Hlava.Metoda, q.Hlava.Cil, q.Hlava.Hlavicky, q.Telo, z);
+    if (chyba.empty() && z.Druh != "STATUS")
+        chyba = KontrolaSurovychRadku(q.Hlava.Surova);
+    chyba = JedenRadek(chyba);
+    if (!chyba.empty()) {
+        Loguj(co + " -> 400 " + chyba);
+        return {400, chyba + "\n"};
     }
-    const int vnitrni = Pripoj(vnitrniPort);
-    if (vnitrni < 0 || !PosliVse(vnitrni, prijato.data(), prijato.size())) {
-        if (vnitrni >= 0)
-            close(vnitrni);
-        close(klient);
-        return;
+    if (z.Druh == "STATUS") {
+        Loguj(co + " -> 200 V1");
+        return {200, "V1"};
     }
-    // Both ways until the server has answered and closed.
-    pollfd f[2] = {{klient, POLLIN, 0}, {vnitrni, POLLIN, 0}};
-    for (;;) {
-        if (poll(f, 2, -1) < 0 && errno != EINTR)
-            break;
-        if (f[0].fd >= 0 && (f[0].revents & (POLLIN | POLLHUP | POLLERR))) {
-            const ssize_t n = recv(klient, b, sizeof b, 0);
-            if (n <= 0 || !PosliVse(vnitrni, b, static_cast<std::size_t>(n))) {
-                shutdown(vnitrni, SHUT_WR);
-                f[0].fd = -1;
-            }
-        }
-        if (f[1].revents & (POLLIN | POLLHUP | POLLERR)) {
-            const ssize_t n = recv(vnitrni, b, sizeof b, 0);
-            if (n <= 0 || !PosliVse(klient, b, static_cast<std::size_t>(n)))
-                break;
-        }
+    try {
+        const std::string slozka = sklad.Uloz(z, Pozadavek(q.Hlava.Metoda, q.Hlava.Cil, q.Hlava.Hlavicky));
+        const std::string opakovane =
+            z.Druh == "ORDER" ? opakovani.Zaznamenej(Hlavicka(q.Hlava.Hlavicky, "zakaznik"), CisloZakazky(z), slozka) : "";
+        Loguj(co + " -> 200 stored in " + slozka + (opakovane.empty() ? "" : "; " + opakovane));
+        return {200, ""};
+    } catch (const std::exception &e) {
+        Loguj(co + " -> 500 not stored: " + e.what());
+        return {500, std::string("not stored: ") + e.what() + "\n"};
     }
-    close(vnitrni);
-    close(klient);
-}
-
-// The public socket on 127.0.0.1 (port 0: a free one); -1 when it cannot listen.
-int Naslouchej(int port, int &skutecny)
-{
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    if (fd < 0)
-        return -1;
-    const int jedna = 1;
-    setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &jedna, sizeof jedna);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_port = htons(static_cast<uint16_t>(port));
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t delka = sizeof a;
-    if (bind(fd, reinterpret_cast<sockaddr *>(&a), sizeof a) != 0 || listen(fd, 64) != 0 ||
-        getsockname(fd, reinterpret_cast<sockaddr *>(&a), &delka) != 0) {
-        close(fd);
-        return -1;
-    }
-    skutecny = ntohs(a.sin_port);
-    return fd;
 }
 
 } // namespace
@@ -317,62 +256,12 @@ int main(int argc, char **argv)
     sigaddset(&signaly, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &signaly, nullptr);
 
-    httplib::Server svr;
     Sklad sklad(v.dir);
     Opakovani opakovani;
-    svr.set_payload_max_length(64 * 1024 * 1024);
-    svr.set_keep_alive_max_count(1);
-
-    auto obsluha = [&](const httplib::Request &q, httplib::Response &r) {
-        const std::string co = q.method + " " + q.target;
-        if (v.silent) {
-            Loguj(co + " -> (silent, no answer)");
-            Cekej(1e9);
-            return;
-        }
-        if (v.delay > 0)
-            Cekej(v.delay);
-        Zprava z;
-        std::string chyba = Zkontroluj(q.method, q.target, Hlavicky(q.headers), q.body, z);
-        if (chyba.empty() && z.Druh != "STATUS")
-            chyba = q.get_header_value(kSurovaKontrola);
-        chyba = JedenRadek(chyba);
-        if (!chyba.empty()) {
-            r.status = 400;
-            r.set_content(chyba + "\n", "text/plain");
-            Loguj(co + " -> 400 " + chyba);
-            return;
-        }
-        if (z.Druh == "STATUS") {
-            r.status = 200;
-            r.set_content("V1", "text/plain");
-            Loguj(co + " -> 200 V1");
-            return;
-        }
-        try {
-            const std::string slozka = sklad.Uloz(z, Pozadavek(q.method, q.target, Hlavicky(q.headers)));
-            r.status = 200;
-            const std::string opakovane =
-                z.Druh == "ORDER" ? opakovani.Zaznamenej(q.get_header_value("zakaznik"), CisloZakazky(z), slozka) : "";
-            Loguj(co + " -> 200 stored in " + slozka + (opakovane.empty() ? "" : "; " + opakovane));
-        } catch (const std::exception &e) {
-            r.status = 500;
-            r.set_content(std::string("not stored: ") + e.what() + "\n", "text/plain");
-            Loguj(co + " -> 500 not stored: " + e.what());
-        }
-    };
-    // Every method reaches the checks, so that a wrong one is answered like any fault.
-    svr.Get(".*", obsluha);
-    svr.Post(".*", obsluha);
-    svr.Put(".*", obsluha);
-    svr.Delete(".*", obsluha);
-    svr.Patch(".*", obsluha);
-
-    int port = 0;
-    const int verejny = Naslouchej(v.port, port);
-    const int vnitrniPort = svr.bind_to_any_port("127.0.0.1");
-    if (verejny < 0 || vnitrniPort <= 0) {
-        std::cerr << "quilmar-gateway: cannot listen on 127.0.0.1:" << v.port << "\n";
+    Server server(v.server, [&](const HttpPozadavek &q) { return Obsluz(v, sklad, opakovani, q); }, Loguj);
+    const int port = server.Naslouchej();
+    if (port < 0) {
+        std::cerr << "quilmar-gateway: cannot listen on 127.0.0.1:" << v.server.Port << "\n";
         return 1;
     }
     std::thread signal([&] {
@@ -383,23 +272,14 @@ int main(int argc, char **argv)
             konec = true;
         }
         konecCv.notify_all();
-        svr.stop();
-        shutdown(verejny, SHUT_RDWR); // ends the accept loop
+        server.Zastav();
     });
     signal.detach();
-    std::thread server([&] { svr.listen_after_bind(); });
     Loguj("listening on 127.0.0.1:" + std::to_string(port) + ", messages in " + fs::absolute(v.dir).string() +
           (v.silent ? " (silent)" : "") + (v.delay > 0 ? " (delay " + std::to_string(v.delay) + " s)" : ""));
-    while (!konec) {
-        const int klient = accept(verejny, nullptr, nullptr);
-        if (klient < 0) {
-            if (errno == EINTR || errno == ECONNABORTED)
-                continue;
-            break;
-        }
-        std::thread(Preposli, klient, vnitrniPort).detach();
-    }
-    close(verejny);
-    server.join();
-    return 0;
+    server.Bez();
+    // Answers still being given get a moment; a message half-stored stays a hidden folder.
+    server.Dobehni(std::chrono::milliseconds(700));
+    std::cout.flush();
+    std::_Exit(0);
 }
