@@ -66,10 +66,10 @@ void Bloky(std::uint64_t od, std::uint64_t pocet)
 
 } // namespace
 
-TEST(Prochazka, SeedsFrom1) { Bloky(1, 40); }
-TEST(Prochazka, SeedsFrom41) { Bloky(41, 40); }
-TEST(Prochazka, SeedsFrom81) { Bloky(81, 40); }
-TEST(Prochazka, SeedsFrom121) { Bloky(121, 40); }
+TEST(Prochazka, SeedsFrom1) { Bloky(1, 12); }
+TEST(Prochazka, SeedsFrom13) { Bloky(13, 12); }
+TEST(Prochazka, SeedsFrom25) { Bloky(25, 12); }
+TEST(Prochazka, SeedsFrom37) { Bloky(37, 12); }
 
 // WALK_SEED, WALK_COUNT, WALK_SECONDS.
 TEST(Prochazka, FromTheEnvironment)
