@@ -19,6 +19,7 @@
 #include "support/RizeniFixture.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -210,8 +211,7 @@ public:
             const PanelBarvy &p = l.Panel(st);
             if (!p.Viditelny || !p.Povoleny || p.Seznam.empty() || k().Mince(5))
                 continue;
-            const int r = k().Dej(int(p.Seznam.size()));
-            t += " \"" + p.Seznam[std::size_t(r)] + "\"";
+            const int r = radek(p.Seznam, t);
             l.Vyber(st, r);
             const PoleRAL &ral = l.Panel(st).RAL;
             if (ral.Viditelny && ral.Povoleny) {
@@ -229,8 +229,7 @@ public:
         TVBarvaR l(s_, obr_);
         std::string t = "BarvaRamu:";
         if (!l.Seznam().empty() && k().Mince(90)) {
-            const int r = k().Dej(int(l.Seznam().size()));
-            t += " \"" + l.Seznam()[std::size_t(r)] + "\"";
+            const int r = radek(l.Seznam(), t);
             l.Vyber(r);
         }
         return potvrd(t, l.OKPovolen(), [&] { return l.Potvrd(); });
@@ -311,8 +310,7 @@ public:
         TVVyztuz l(s_);
         std::string t = "Vyztuz:";
         if (!l.Vyztuz().Polozky.empty() && k().Mince(80)) {
-            const int i = k().Dej(int(l.Vyztuz().Polozky.size()));
-            t += " \"" + l.Vyztuz().Polozky[std::size_t(i)] + "\"";
+            const int i = radek(l.Vyztuz().Polozky, t);
             l.Vyber(i);
         }
         return potvrd(t, true, [&] { return l.Potvrd(); });
@@ -323,8 +321,7 @@ public:
         TVVitraz l(s_, obr_);
         std::string t = "Vitraz:";
         if (!l.Seznam().empty() && k().Mince(80)) {
-            const int r = k().Dej(int(l.Seznam().size()));
-            t += " \"" + l.Seznam()[std::size_t(r)] + "\"";
+            const int r = radek(l.Seznam(), t);
             l.Vyber(r);
         }
         if (k().Mince(20)) {
@@ -343,8 +340,7 @@ public:
             const PanelDekoru &p = l.Panel(tab);
             if (!p.Viditelny || !p.Povoleny || !p.SeznamPovolen || p.Seznam.empty() || k().Mince(5))
                 continue;
-            const int r = k().Dej(int(p.Seznam.size()));
-            t += " \"" + p.Seznam[std::size_t(r)] + "\"";
+            const int r = radek(p.Seznam, t);
             l.Vyber(tab, r);
         }
         return potvrd(t, l.OKPovolen(), [&] { return l.Potvrd(); });
@@ -355,8 +351,7 @@ public:
         TVMrizky l(s_, obr_);
         std::string t = "Mrizky:";
         if (!l.Seznam().empty() && k().Mince(80)) {
-            const int r = k().Dej(int(l.Seznam().size()));
-            t += " \"" + l.Seznam()[std::size_t(r)] + "\"";
+            const int r = radek(l.Seznam(), t);
             l.Vyber(r);
             if (!l.Sirka().Polozky.empty()) {
                 const int i = k().Dej(int(l.Sirka().Polozky.size()));
@@ -521,6 +516,13 @@ private:
     {
         if (prvni < 0)
             prvni = r;
+        return r;
+    }
+    // A random row of a list; its text goes to the answer t.
+    int radek(const std::vector<std::string> &seznam, std::string &t)
+    {
+        const int r = k().Dej(int(seznam.size()));
+        t += " \"" + seznam[std::size_t(r)] + "\"";
         return r;
     }
     int zrus(const std::string &dialog)
@@ -700,6 +702,19 @@ std::vector<std::pair<std::string, std::string>> Kresba(const VolbaStav &st, con
 
 bool Ocenena(const Session &s) { return s.VyplnVybrana || s.TypZakazky == 2; }
 
+// A failure of a check named in WALK_SKIP_CHECKS (comma-separated) is dropped, so that a
+// hunt can walk past a fault already known.
+std::optional<Selhani> Vynech(std::optional<Selhani> f)
+{
+    static const std::string vynech = [] {
+        const char *v = std::getenv("WALK_SKIP_CHECKS");
+        return "," + std::string(v ? v : "") + ",";
+    }();
+    if (f && vynech.find("," + f->kontrola + ",") != std::string::npos)
+        return std::nullopt;
+    return f;
+}
+
 // Whether the window offers the command: its button, label or menu item is enabled.
 bool Povolen(const VolbaStav &st, Prikaz p)
 {
@@ -832,7 +847,7 @@ public:
             NovyVzor(); // the catalogue may have changed on disk
 
         auto selhani = [](std::string kontrola, std::string zprava) {
-            return std::optional<Selhani>(Selhani{-1, std::move(kontrola), std::move(zprava)});
+            return Vynech(Selhani{-1, std::move(kontrola), std::move(zprava)});
         };
         const std::string ted = Ulozena(o.s, kontrola("ted.qms"), o.hodiny);
 
@@ -864,17 +879,18 @@ public:
             return selhani("unsaved-flag",
                            "the job changed but is not marked as edited: " + Rozdil(predPanel, tedPanel));
 
-        if (auto f = Cena(o, k.prikaz))
+        if (auto f = Vynech(Cena(o, k.prikaz)))
             return f;
-        const bool ulozitelna = o.rizeni->Stav().Jako || ulozeno || k.prikaz == Prikaz::Ulozit ||
-                                k.prikaz == Prikaz::UlozitJako;
+        // Only a job the dealer can save (or has just saved) is a job file.
+        const bool ulozitelna =
+            o.rizeni->Stav().Jako || k.prikaz == Prikaz::Ulozit || k.prikaz == Prikaz::UlozitJako;
         if (ulozitelna)
-            if (auto f = Znovu(o, ted))
+            if (auto f = Vynech(Znovu(o, ted)))
                 return f;
-        if (auto f = Zobrazeni(o))
+        if (auto f = Vynech(Zobrazeni(o)))
             return f;
         if (k.prikaz == Prikaz::Start && o.prodejce.typ == 1)
-            if (auto f = StejnyStart(k, ted))
+            if (auto f = Vynech(StejnyStart(k, ted)))
                 return f;
         return std::nullopt;
     }
@@ -1027,7 +1043,12 @@ private:
         f.Proved(Prikaz::Start);
         const std::string cerstva = Ulozena(f.s, kontrola("start.qms"), f.hodiny);
         const std::vector<std::string> zakazka{"Objednavka", "Firma", "Poznamky", kSekceZapis, "Zakaznik"};
-        const std::string a = Bez(ted, zakazka), b = Bez(cerstva, zakazka);
+        // The size of the opening stays for the next infill (clamped to its limits), as the
+        // dimensions dialog starts from it: not a part of the previous panel.
+        auto panel = [&](const std::string &soubor) {
+            return BezRadku(BezRadku(Bez(soubor, zakazka), "Sirka="), "Vyska=");
+        };
+        const std::string a = panel(ted), b = panel(cerstva);
         if (a != b)
             return Selhani{-1, "fresh-start",
                            "the Start gives another job than the same answers in a fresh program (" + z.text +

@@ -3,6 +3,7 @@
 //   WALK_SEED=S [WALK_STEPS=i,j,...]  the walk of seed S (only the commands listed)
 //   WALK_COUNT=N                       N walks from seed 1000000 on
 //   WALK_SECONDS=S                     walks from seed 1000000 on for S seconds
+//   WALK_SKIP_CHECKS=a,b               failures of these checks are passed over
 // A failing walk is shrunk and printed with the commands and answers that still fail.
 #include "walk/Prochazka.h"
 
