@@ -67,10 +67,15 @@ void Bloky(std::uint64_t od, std::uint64_t pocet)
 
 } // namespace
 
-TEST(Prochazka, SeedsFrom1) { Bloky(1, 12); }
-TEST(Prochazka, SeedsFrom13) { Bloky(13, 12); }
-TEST(Prochazka, SeedsFrom25) { Bloky(25, 12); }
-TEST(Prochazka, SeedsFrom37) { Bloky(37, 12); }
+// 200 walks in eight blocks of 25 seeds.
+TEST(Prochazka, SeedsFrom1) { Bloky(1, 25); }
+TEST(Prochazka, SeedsFrom26) { Bloky(26, 25); }
+TEST(Prochazka, SeedsFrom51) { Bloky(51, 25); }
+TEST(Prochazka, SeedsFrom76) { Bloky(76, 25); }
+TEST(Prochazka, SeedsFrom101) { Bloky(101, 25); }
+TEST(Prochazka, SeedsFrom126) { Bloky(126, 25); }
+TEST(Prochazka, SeedsFrom151) { Bloky(151, 25); }
+TEST(Prochazka, SeedsFrom176) { Bloky(176, 25); }
 
 // WALK_SEED, WALK_COUNT, WALK_SECONDS.
 TEST(Prochazka, FromTheEnvironment)
