@@ -55,7 +55,8 @@ Prochazka Vybrana(std::uint64_t seme)
     return p;
 }
 
-// Seeds of the suite, in blocks that CTest can run side by side.
+// Seeds of the suite, in blocks that CTest can run side by side. A block stops after its
+// third failing walk: each failure is shrunk, which takes many runs.
 void Bloky(std::uint64_t od, std::uint64_t pocet)
 {
     if (Env("WALK_SEED") || Env("WALK_COUNT") || Env("WALK_SECONDS"))
