@@ -778,6 +778,8 @@ bool NactiData(Session &s, const std::string &S, Messages &Zpravy, const Clock &
         s.MrizkaVybrana = true;
         NactiMrizkuPodleKodu(s, s.SMrizka.DMrizka, s.SZaskleni, s.SFormat);
     }
+    // The drawing names the muntin by its code, as after the muntin dialog.
+    s.SKodMrizky = s.SMrizka.DMrizka.Kod;
     s.apEdited = false;
 
     s.TurSirka = 0;

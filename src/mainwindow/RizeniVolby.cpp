@@ -213,6 +213,9 @@ void RizeniVolby::Mrizky()
             Prekresli();
             if (ObnovObr(s_, sluzby_.Obrazky))
                 Prekresli();
+            // The drawing name the printouts and the order carry follows the muntin too,
+            // and the window shows the picture a reopened job will show.
+            ZpracujRys(s_, sluzby_.Obrazky);
         }
         Prekresli();
     });
