@@ -628,11 +628,12 @@ void NactiDoplnkyZKatalogu(Session &s)
         ++n;
         if (Empty(d.Kod))
             continue;
-        NactiDoplnekPodleKodu(s, d);
+        const bool nalezen = NactiDoplnekPodleKodu(s, d);
         if (n == 1) {
             s.DoplnkyVybrany = true;
             d.Polozka = 1;
-            if (s.SOMrizka > 0)
+            // An unknown code keeps its "not found" name, so that it is reported.
+            if (s.SOMrizka > 0 && nalezen)
                 d.Nazev = "M" + Cislo(s.SOMrizka) + " = " + Cislo(d.PocetKs) + " x " + kKratka;
         }
     }
