@@ -7,6 +7,7 @@
 #include "catalogues/Katalog.h"
 #include "core/Funkce.h"
 #include "dialogs/options/UMrizky.h"
+#include "dialogs/options/UVitraz.h"
 
 #include <algorithm>
 #include <map>
@@ -226,18 +227,21 @@ TEST_F(RizeniRysTest, EveryMuntinOfTheDemoCatalogueKeepsItsDrawing)
 }
 
 // A muntin grid together with placed accessories keeps the handle marks and the drawing;
-// clearing the muntin again takes it out of the drawing, saved or not.
-TEST_F(RizeniRysTest, AMuntinWithAccessoriesAndAClearedMuntinKeepTheirDrawing)
+// a muntin cleared again, or taken out by a stained glass, leaves the drawing at once,
+// saved or not.
+TEST_F(RizeniRysTest, AMuntinWithAccessoriesAndAMuntinTakenOutKeepTheirDrawing)
 {
+    enum class Potom { Nic, Smazat, Vitraz }; // what follows the muntin
     struct Pripad {
         const char *popis;
         bool doplnky;
-        bool smazat; // the muntin cleared again in the dialog
+        Potom potom;
         const char *obrazek;
     } pripady[] = {
-        {"muntin, handle and pull placed", true, false, "RYSY/PAF1S1M02.jpg"},
-        {"muntin cleared again", false, true, "RYSY/PAF1S1.jpg"},
-        {"muntin cleared again, accessories placed", true, true, "RYSY/PAF1S1.jpg"},
+        {"muntin, handle and pull placed", true, Potom::Nic, "RYSY/PAF1S1M02.jpg"},
+        {"muntin cleared again", false, Potom::Smazat, "RYSY/PAF1S1.jpg"},
+        {"muntin cleared again, accessories placed", true, Potom::Smazat, "RYSY/PAF1S1.jpg"},
+        {"a stained glass chosen after the muntin", false, Potom::Vitraz, "RYSY/PAF1S1.jpg"},
     };
     for (const Pripad &p : pripady) {
         SCOPED_TRACE(p.popis);
@@ -252,11 +256,20 @@ TEST_F(RizeniRysTest, AMuntinWithAccessoriesAndAClearedMuntinKeepTheirDrawing)
             Doplnky();
         dialogy.mrizky << Mrizka("Sz 02 szprosy poziome – Aura", 1);
         rizeni->Mrizky();
-        if (p.smazat) {
+        ASSERT_TRUE(s.MrizkaVybrana);
+        if (p.potom == Potom::Smazat) {
             dialogy.mrizky << [this] { return TVMrizky(s, obrazky).Nic(); };
             rizeni->Mrizky();
-            ASSERT_FALSE(s.MrizkaVybrana);
+        } else if (p.potom == Potom::Vitraz) {
+            dialogy.vitraz << [this] {
+                TVVitraz logika(s, obrazky);
+                logika.Vyber(0);
+                return logika.Potvrd();
+            };
+            rizeni->Vitraz();
+            ASSERT_TRUE(s.VitrazVybrana);
         }
+        ASSERT_EQ(s.MrizkaVybrana, p.potom == Potom::Nic);
         const std::string pred = Rys();
         EXPECT_NE(pred.find(std::string("NazevRysu ") + p.obrazek + "\n"), std::string::npos) << pred;
         EXPECT_NE(pred.find(std::string("obrazek ") + p.obrazek + "\n"), std::string::npos) << pred;
