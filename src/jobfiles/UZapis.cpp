@@ -631,11 +631,12 @@ void NactiDoplnkyZKatalogu(Session &s)
         ++n;
         if (Empty(d.Kod))
             continue;
-        NactiDoplnekPodleKodu(s, d);
+        const bool nalezen = NactiDoplnekPodleKodu(s, d);
         if (n == 1) {
             s.DoplnkyVybrany = true;
             d.Polozka = 1;
-            if (s.SOMrizka > 0)
+            // An unknown code keeps its "not found" name, so that it is reported.
+            if (s.SOMrizka > 0 && nalezen)
                 d.Nazev = "M" + Cislo(s.SOMrizka) + " = " + Cislo(d.PocetKs) + " x " + kKratka;
         }
     }
@@ -784,6 +785,8 @@ bool NactiData(Session &s, const std::string &S, Messages &Zpravy, const Clock &
         s.MrizkaVybrana = true;
         NactiMrizkuPodleKodu(s, s.SMrizka.DMrizka, s.SZaskleni, s.SFormat);
     }
+    // The drawing names the muntin by its code, as after the muntin dialog.
+    s.SKodMrizky = s.SMrizka.DMrizka.Kod;
     s.apEdited = false;
 
     s.TurSirka = 0;

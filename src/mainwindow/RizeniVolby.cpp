@@ -72,7 +72,14 @@ void RizeniVolby::Obnov()
     });
     VolbaVstup vstup = pohled_.Vstup();
     vstup.Predchozi = &stav_;
+    const bool mrizka = s_.MrizkaVybrana;
     VolbaStav novy = qmr::Obnov(s_, vstup);
+    if (mrizka && !s_.MrizkaVybrana) {
+        // The refresh took the muntin out of the panel (a stained glass, triple glazing):
+        // out of the drawing too, or the window and the documents would still show it.
+        RunCommand(sluzby_.Zpravy, [this] { ZpracujRys(s_, sluzby_.Obrazky); });
+        novy = qmr::Obnov(s_, vstup);
+    }
     const VolbaStav stary = std::move(stav_);
     stav_ = std::move(novy);
     pohled_.Pouzij(stav_, stary);
@@ -213,6 +220,9 @@ void RizeniVolby::Mrizky()
             Prekresli();
             if (ObnovObr(s_, sluzby_.Obrazky))
                 Prekresli();
+            // The drawing name the printouts and the order carry follows the muntin too,
+            // and the window shows the picture a reopened job will show.
+            ZpracujRys(s_, sluzby_.Obrazky);
         }
         Prekresli();
     });

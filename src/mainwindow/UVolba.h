@@ -142,7 +142,8 @@ void PoVitrazi(Session &s, bool potvrzeno);
 // DekoryButtonClick: confirmed sets apEdited and runs KontrolaSkel. Always apPocet 0.
 void PoDekorech(Session &s, bool potvrzeno, Messages &m);
 // MrizkyButtonClick: confirmed (1 chosen, 7 cleared) sets apEdited (PoMrizce); then
-// repaint and ObnovObr (UGrafika.h).
+// repaint, ObnovObr (UGrafika.h) and ZpracujRys, so that NazevRysu (printouts, the
+// order's drawing) names the muntin's picture as a reopened job does.
 void PoMrizce(Session &s, bool potvrzeno);
 // DoplnkyButtonClick: PredDoplnky before the dialog; confirmed: when
 // DoplnkyPotrebujiUmisteni the placement dialog follows, then PoDoplncich(true). After

@@ -216,6 +216,7 @@ TEST_F(Reader, CodesMissingFromTheCatalogueReadAsUnknownWithDefaultsAndAreListed
     // Every kind alone, and a job whose items are all known says nothing.
     struct Pripad {
         std::string vypln, text;
+        std::string doplnek1 = {}; // the name of accessory slot 1, where it matters
     };
     const Pripad pripady[] = {
         {"Barva1=B01\r\nBarva2=X7\r\n", "Brak w katalogu: kolor X7"},
@@ -223,6 +224,9 @@ TEST_F(Reader, CodesMissingFromTheCatalogueReadAsUnknownWithDefaultsAndAreListed
         {"VitrazPisek=X9\r\nVitrPis=2\r\n", "Brak w katalogu: witraż X9"},
         {"Mrizka=Y1\r\nMSirka=18\r\n", "Brak w katalogu: kratka Y1"},
         {"Doplnek1=H01\r\nDoplnek3=Y2\r\n", "Brak w katalogu: akcesorium Y2"},
+        // Slot 1 of a decorative muntin is named for the muntin only when its code is known.
+        {"MuzeOMrizku=2\r\nOMrizka=2\r\nDoplnek1=Y3\r\nDPocet1=3\r\n", "Brak w katalogu: akcesorium Y3", "?????"},
+        {"MuzeOMrizku=2\r\nOMrizka=2\r\nDoplnek1=H01\r\nDPocet1=3\r\n", "", "M2 = 3 x kratka dekoracyjna"},
         {"Barva1=B01\r\nBarva2=B03\r\nSklo1=D01\r\nSklo2=D02\r\nMrizka=M01\r\nDoplnek1=H01\r\n", ""},
     };
     for (const Pripad &p : pripady) {
@@ -231,6 +235,8 @@ TEST_F(Reader, CodesMissingFromTheCatalogueReadAsUnknownWithDefaultsAndAreListed
         EXPECT_EQ(zpravy.count(), p.text.empty() ? 0u : 1u) << p.vypln;
         if (!p.text.empty())
             EXPECT_EQ(zpravy.last().text, p.text);
+        if (!p.doplnek1.empty())
+            EXPECT_EQ(s.SDoplnek1.DDoplnek.Nazev, p.doplnek1) << p.vypln;
     }
 }
 
