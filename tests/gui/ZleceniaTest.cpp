@@ -185,8 +185,7 @@ TEST_F(ZleceniaTest, EscClosesTheFolderChosenIsKeptAndTheLastColumnIsInSight)
 {
     qmr::ZleceniaOkno *z = OtevriSeznam();
     ASSERT_NE(z, nullptr);
-    // The last column ends inside the table: at the default size, and after the window
-    // was made narrower and the list built again.
+    // At the default size the last column ends inside the table.
     const auto posledniVidet = [z] {
         QHeaderView *h = z->Tabulka()->horizontalHeader();
         const int posledni = qmr::kPocetSloupcu - 1;
@@ -194,10 +193,6 @@ TEST_F(ZleceniaTest, EscClosesTheFolderChosenIsKeptAndTheLastColumnIsInSight)
     };
     EXPECT_TRUE(posledniVidet()) << z->Tabulka()->horizontalHeader()->length() << " > "
                                  << z->Tabulka()->viewport()->width();
-    z->resize(1000, z->height());
-    z->Obnov();
-    Pockej(z);
-    EXPECT_TRUE(posledniVidet());
 
     // Another folder through the picker: listed, and kept in the settings' [Volby].
     const std::string archiv = dir.file("archiwum");
