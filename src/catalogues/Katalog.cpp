@@ -412,6 +412,61 @@ bool NactiMrizkuPodleKodu(Session &s, TDMrizka &m, int SZaskleni, int SFormat)
     });
 }
 
+namespace {
+
+// Item r looked up again by code into a copy (cti), whose prices go to r (ceny).
+template <class R, class Cti, class Ceny>
+void cenyPodleKodu(R &r, Cti cti, Ceny ceny)
+{
+    if (Empty(r.Kod))
+        return;
+    R dnes = r;
+    const bool nalezeno = cti(dnes);
+    ceny(dnes, r);
+    if (!nalezeno)
+        r.Nazev = dnes.Nazev;
+}
+
+} // namespace
+
+void NactiCenyVybranych(Session &s)
+{
+    for (TOBarva *b : {&s.SBarva1, &s.SBarva12, &s.SBarva2})
+        cenyPodleKodu(
+            b->DBarva, [&](TDbarva &d) { return NactiBarvuPodleKodu(s, d); },
+            [](const TDbarva &z, TDbarva &na) {
+                for (int TDbarva::*c : {&TDbarva::BF1S1, &TDbarva::BF1S2, &TDbarva::BF2S1, &TDbarva::BF2S2,
+                                        &TDbarva::BF3S1, &TDbarva::BF3S2, &TDbarva::PHPL1, &TDbarva::VHPL1,
+                                        &TDbarva::NetPS1, &TDbarva::NetPS2, &TDbarva::PrDekor,
+                                        &TDbarva::PrDvojbarva1, &TDbarva::PrDvojbarva2})
+                    na.*c = z.*c;
+            });
+    for (TODoplnek *o : SlotyDoplnku(s))
+        if (o->DDoplnek.Polozka >= 0)
+            cenyPodleKodu(
+                o->DDoplnek, [&](TDDoplnek &d) { return NactiDoplnekPodleKodu(s, d); },
+                [](const TDDoplnek &z, TDDoplnek &na) {
+                    na.SCena = z.SCena;
+                    na.SMontaz = z.SMontaz;
+                    na.SCenaDR = z.SCenaDR;
+                });
+    cenyPodleKodu(
+        s.SVitraz.DVitraz, [&](TDVitraz &v) { return NactiVitrazPodleKodu(s, v); },
+        [](const TDVitraz &z, TDVitraz &na) {
+            for (int f = 1; f <= 2; ++f)
+                for (int sk = 1; sk <= 6; ++sk)
+                    na.SetCF(f, sk, z.CF(f, sk));
+        });
+    cenyPodleKodu(
+        s.SMrizka.DMrizka, [&](TDMrizka &m) { return NactiMrizkuPodleKodu(s, m, s.SZaskleni, s.SFormat); },
+        [](const TDMrizka &z, TDMrizka &na) {
+            na.Cena1 = z.Cena1;
+            na.Cena2 = z.Cena2;
+            na.Cena3 = z.Cena3;
+            na.SCena = CenaMrizky(na);
+        });
+}
+
 bool BezpecnyNazev(const std::string &nazev)
 {
     if (nazev.empty())

@@ -147,6 +147,17 @@ bool NactiDoplnekPodleKodu(Session &s, TDDoplnek &d);
 bool NactiVitrazPodleKodu(Session &s, TDVitraz &v);
 bool NactiMrizkuPodleKodu(Session &s, TDMrizka &m, int SZaskleni, int SFormat);
 
+// ---- The open job after the catalogue changed ---------------------------------------------
+
+// After a price recalculation or a restore of the catalogue: the prices held in the
+// session's records of the chosen items (panel colours, accessories, stained glass,
+// muntin) are looked up again by code, so the next pricing uses today's prices, as a
+// reopened job would. Only prices change (a muntin's SCena follows its width); the
+// choices, names and flags stay. An item the catalogue no longer has is named "?????" and
+// costs 0, as in a reopened job. The infill and the glass have no prices in their records
+// (the pricing reads the infill catalogue itself).
+void NactiCenyVybranych(Session &s);
+
 // ---- Pictures of catalogue items ------------------------------------------------------------
 
 // Whether a picture name built from catalogue data stays in its folder: not empty, no

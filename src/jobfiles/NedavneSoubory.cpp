@@ -44,6 +44,18 @@ std::vector<std::string> Precti(const Session &s)
     return out;
 }
 
+// Writes one value of [Volby] when it differs; a file that cannot be written is left.
+void Zapis(const Session &s, const char *klic, const std::string &hodnota)
+{
+    try {
+        IniFile f(s.apConf);
+        if (f.ReadString(kSekce, klic, "") != hodnota)
+            f.WriteString(kSekce, klic, hodnota);
+    } catch (const EFileError &) {
+        // Not worth failing the command that succeeded.
+    }
+}
+
 } // namespace
 
 std::vector<std::string> NactiNedavne(const Session &s)
@@ -69,13 +81,25 @@ void ZapamatujNedavny(Session &s, const std::string &cesta)
     std::string hodnota;
     for (const std::string &c : seznam)
         hodnota += (hodnota.empty() ? "" : "|") + ZakodujCestu(c);
-    try {
-        IniFile f(s.apConf);
-        if (f.ReadString(kSekce, kKlicNedavne, "") != hodnota)
-            f.WriteString(kSekce, kKlicNedavne, hodnota);
-    } catch (const EFileError &) {
-        // Not worth failing the open or save that succeeded.
-    }
+    Zapis(s, kKlicNedavne, hodnota);
+}
+
+std::string NactiSlozkuZlecen(const Session &s)
+{
+    if (s.apConf.empty())
+        return {};
+    const std::optional<std::string> slozka =
+        DekodujCestu(IniFile(s.apConf).ReadString(kSekce, kKlicSlozkaZlecen, ""));
+    std::error_code ec;
+    if (!slozka || slozka->empty() || !std::filesystem::is_directory(*slozka, ec))
+        return {};
+    return *slozka;
+}
+
+void ZapamatujSlozkuZlecen(Session &s, const std::string &slozka)
+{
+    if (!s.apConf.empty())
+        Zapis(s, kKlicSlozkaZlecen, slozka.empty() ? std::string() : ZakodujCestu(slozka));
 }
 
 } // namespace qmr

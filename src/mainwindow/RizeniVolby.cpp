@@ -1,5 +1,6 @@
 #include "mainwindow/RizeniVolby.h"
 
+#include "catalogues/Katalog.h"
 #include "core/Messages.h"
 #include "mainwindow/StartFlow.h"
 #include "mainwindow/UGrafika.h"
@@ -362,7 +363,16 @@ void RizeniVolby::DefiniceDod()
 void RizeniVolby::Prepocet()
 {
     Prikaz([this] {
-        dialogy_.Prepocet();
+        if (dialogy_.Prepocet() != IDCANCEL) {
+            // The catalogue changed on disk (a recalculation or a restore): the open job
+            // takes today's prices of its items, and the price-change notice is decided
+            // again against the figures saved in its file. An edited job is no longer
+            // what was saved, so it gets no notice.
+            NactiCenyVybranych(s_);
+            kontrolaCeny_ = s_.apEdited ? std::nullopt : NactiUlozeneCeny(s_.apPath);
+            kontrolaCesta_ = s_.apPath;
+            obnovenoPoNacteni_ = false;
+        }
         Prekresli();
     });
 }

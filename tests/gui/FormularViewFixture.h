@@ -96,6 +96,20 @@ inline void OverOtevreni(qmr::FormularView *v)
     EXPECT_EQ(v->Termin()->toolTip(), U("oszklone wypełnienia do 14 dni pracy"));
 }
 
+// A click into the delivery date, right of its digits, from another field puts the cursor
+// on the first position: the digits typed replace the date shown.
+inline void KlikDoTerminu(qmr::FormularView *v, const QString &cislice, const QString &datum)
+{
+    v->Pocet()->setFocus(Qt::MouseFocusReason);
+    QLineEdit *t = v->Termin();
+    ASSERT_FALSE(t->hasFocus());
+    QTest::mouseClick(t, Qt::LeftButton, {}, QPoint(t->width() - 4, t->height() / 2));
+    EXPECT_TRUE(t->hasFocus());
+    EXPECT_EQ(t->cursorPosition(), 0);
+    QTest::keyClicks(t, cislice);
+    EXPECT_EQ(t->text(), datum);
+}
+
 // Empties the number field of a form whose session had the number "staré" and goes for
 // button b by a click and by Tab: each time the stop message hlaska, the focus back in
 // the number and the old number kept.

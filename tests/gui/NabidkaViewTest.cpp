@@ -74,6 +74,9 @@ TEST(NabidkaView, FilledFormIsMailedAndFinishStoresIt)
         QTest::keyClicks(v->Termin(), QStringLiteral("20032024"));
         EXPECT_EQ(v->Termin()->text(), QStringLiteral("20.03.2024"));
         EXPECT_TRUE(p.s.apEdited);
+        // A click back into the date and the digits typed overwrite it.
+        formtest::KlikDoTerminu(v, QStringLiteral("22032024"), QStringLiteral("22.03.2024"));
+        formtest::KlikDoTerminu(v, QStringLiteral("20032024"), QStringLiteral("20.03.2024"));
         v->Pocet()->setFocus(Qt::MouseFocusReason);
         v->Pocet()->selectAll();
         QTest::keyClicks(v->Pocet(), QStringLiteral("3"));

@@ -94,6 +94,9 @@ TEST(ObjedView, FilledFormIsMailedAndFinishStoresIt)
         v->Termin()->setCursorPosition(0);
         QTest::keyClicks(v->Termin(), QStringLiteral("20032024"));
         EXPECT_EQ(v->Termin()->text(), QStringLiteral("20.03.2024"));
+        // A click back into the date and the digits typed overwrite it.
+        formtest::KlikDoTerminu(v, QStringLiteral("22032024"), QStringLiteral("22.03.2024"));
+        formtest::KlikDoTerminu(v, QStringLiteral("20032024"), QStringLiteral("20.03.2024"));
         v->Pocet()->setFocus(Qt::MouseFocusReason); // leaving the date stores it
         EXPECT_EQ(p.s.apTermin, EncodeDate(2024, 3, 20));
         v->Pocet()->selectAll();

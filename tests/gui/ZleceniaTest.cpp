@@ -1,7 +1,8 @@
 // The "Zlecenia" window over a fixture folder and the price-change notice of the main
 // window: opened from the File menu, filtered, sorted, a job opened by double-click and
-// Enter after the unsaved-work question, the CSV export, refreshes, and the notice when
-// the infill's catalogue price rose between saving and opening.
+// Enter after the unsaved-work question, the CSV export, refreshes, Esc, the folder kept
+// for the next opening, the columns at the window's width, and the notice when the
+// infill's catalogue price rose between saving and opening.
 #include "GuiTestApp.h"
 
 #include "cli/CliApp.h"
@@ -9,6 +10,7 @@
 #include "gui/mainwindow/OznameniCeny.h"
 #include "gui/mainwindow/TVolba.h"
 #include "gui/mainwindow/ZleceniaOkno.h"
+#include "jobfiles/NedavneSoubory.h"
 #include "support/FakeDialogy.h"
 #include "support/FakePictureStore.h"
 
@@ -20,6 +22,7 @@
 #include <QTableView>
 #include <QTest>
 
+#include <filesystem>
 #include <sstream>
 
 namespace {
@@ -178,6 +181,59 @@ TEST_F(ZleceniaTest, RefreshesOnF5AndWhenTheFolderChangesAndClosesWhileItFills)
     EXPECT_FALSE(z->Stavi());
     OtevriSeznam();
     EXPECT_EQ(z->Model().rowCount(), 7);
+}
+
+TEST_F(ZleceniaTest, EscClosesTheFolderChosenIsKeptAndTheLastColumnIsInSight)
+{
+    qmr::ZleceniaOkno *z = OtevriSeznam();
+    ASSERT_NE(z, nullptr);
+    // At the default size the last column ends inside the table.
+    const auto posledniVidet = [z] {
+        QHeaderView *h = z->Tabulka()->horizontalHeader();
+        const int posledni = qmr::kPocetSloupcu - 1;
+        return h->sectionViewportPosition(posledni) + h->sectionSize(posledni) <= z->Tabulka()->viewport()->width();
+    };
+    EXPECT_TRUE(posledniVidet()) << z->Tabulka()->horizontalHeader()->length() << " > "
+                                 << z->Tabulka()->viewport()->width();
+
+    // Another folder through the picker: listed, and kept in the settings' [Volby].
+    const std::string archiv = dir.file("archiwum");
+    std::filesystem::create_directory(archiv);
+    Zapis(archiv + "/stare.qms", qmrtest::TempDir::read(vypln));
+    z->vyberSlozky = [&](const std::string &) { return std::optional<std::string>(archiv); };
+    z->findChild<QPushButton *>(QStringLiteral("VyberFolder"))->click();
+    Pockej(z);
+    EXPECT_EQ(z->Model().rowCount(), 1);
+    EXPECT_EQ(qmr::NactiSlozkuZlecen(w), archiv);
+
+    // Esc closes the window, from the table and from the filter.
+    for (QWidget *fokus : {static_cast<QWidget *>(z->Tabulka()), static_cast<QWidget *>(z->Filtr())}) {
+        OtevriSeznam();
+        ASSERT_TRUE(z->isVisible());
+        EXPECT_EQ(z->Slozka()->text().toStdString(), archiv) << "the folder chosen last";
+        QApplication::setActiveWindow(z);
+        fokus->setFocus();
+        QTest::keyClick(fokus, Qt::Key_Escape);
+        EXPECT_FALSE(z->isVisible()) << fokus->objectName().toStdString();
+    }
+
+    // The folder typed into the field is kept the same way. A kept folder that is gone
+    // no longer counts: the folder of the jobs again.
+    OtevriSeznam();
+    z->Slozka()->setFocus();
+    z->Slozka()->selectAll();
+    QTest::keyClicks(z->Slozka(), QString::fromStdString(Slozka()));
+    QTest::keyClick(z->Slozka(), Qt::Key_Return);
+    Pockej(z);
+    EXPECT_EQ(qmr::NactiSlozkuZlecen(w), Slozka());
+    ASSERT_EQ(z->Model().rowCount(), 6);
+    z->findChild<QPushButton *>(QStringLiteral("VyberFolder"))->click(); // the archive again
+    Pockej(z);
+    z->close();
+    std::filesystem::remove_all(archiv);
+    EXPECT_EQ(qmr::NactiSlozkuZlecen(w), "");
+    OtevriSeznam();
+    EXPECT_EQ(z->Slozka()->text().toStdString(), Slozka());
 }
 
 TEST_F(ZleceniaTest, NoticeWhenTheInfillPriceRoseBetweenSavingAndOpening)

@@ -3,6 +3,7 @@
 #include "core/Messages.h"
 #include "dialogs/common/Ovladace.h"
 #include "documents/FormularZaklad.h"
+#include "gui/core/PolePrepisu.h"
 #include "gui/core/PomuckyDialogu.h"
 #include "gui/core/QtFileDialogs.h"
 #include "gui/documents/FormularPrvky.h"
@@ -66,10 +67,9 @@ QHBoxLayout *FormularView::RadekCisla(const char *txObjed)
     h->addWidget(cislo_);
     h->addSpacing(20);
     h->addWidget(new QLabel(QStr(TFormular::kTxTermin), this));
-    termin_ = new QLineEdit(this);
-    termin_->setObjectName(QStringLiteral("Termin"));
     // Day and month of one or two digits, a four-digit year, blanks for missing digits.
-    termin_->setInputMask(QStringLiteral("09.09.9999; "));
+    termin_ = new PolePrepisu(QStringLiteral("09.09.9999; "), this);
+    termin_->setObjectName(QStringLiteral("Termin"));
     termin_->setText(QStr(d_.Termin()));
     termin_->setToolTip(QStr(d_.TerminTip()));
     termin_->setFixedWidth(termin_->fontMetrics().horizontalAdvance(QStringLiteral("00.00.00000")) + 12);

@@ -9,6 +9,7 @@
 #include "gui/mainwindow/VolbaTipy.h"
 #include "gui/mainwindow/OznameniCeny.h"
 #include "gui/mainwindow/ZleceniaOkno.h"
+#include "jobfiles/NedavneSoubory.h"
 #include "mainwindow/UCenyPanel.h"
 #include "mainwindow/UGrafika.h"
 #include "mainwindow/VolbaTexty.h"
@@ -580,8 +581,12 @@ void TVolba::ZleceniaClick()
     if (!zlecenia_) {
         zlecenia_ = new ZleceniaOkno(s_.apCesta + "quilmar", p_.Hodiny, p_.Soubory, p_.Zpravy, this);
         zlecenia_->otevrit = [this](const std::string &cesta) { rizeni_->OtevritZeSeznamu(cesta); };
+        zlecenia_->zmenaSlozky = [this](const std::string &slozka) { ZapamatujSlozkuZlecen(s_, slozka); };
     }
-    std::string slozka = s_.DataPath;
+    // The folder chosen last, else the folder of the jobs.
+    std::string slozka = NactiSlozkuZlecen(s_);
+    if (slozka.empty())
+        slozka = s_.DataPath;
     while (slozka.size() > 1 && slozka.back() == '/')
         slozka.pop_back();
     zlecenia_->NastavSlozku(slozka);

@@ -49,6 +49,7 @@ constexpr int kChvile = 300; // ms
 constexpr int kKlidPoZmene = 400; // ms
 constexpr int kSirkaPopisu = 320;  // px at most for the description column
 constexpr int kSirkaTypu = 180;    // px at most for the type (or reason) column
+constexpr int kNejmeneZkraceny = 90; // px at least for either when the window is narrow
 
 bool JeCastka(Sloupec c)
 {
@@ -221,12 +222,12 @@ ZleceniaOkno::ZleceniaOkno(std::string executablePath, const Clock &hodiny, File
 
     connect(slozka_, &QLineEdit::editingFinished, this, [this] {
         if (StdStr(slozka_->text()) != slozkaCesta_)
-            NastavSlozku(StdStr(slozka_->text()));
+            VyberSlozku(StdStr(slozka_->text()));
     });
     connect(vyber_, &QPushButton::clicked, this, [this] {
         const std::optional<std::string> s = vyberSlozky ? vyberSlozky(slozkaCesta_) : std::nullopt;
         if (s)
-            NastavSlozku(*s);
+            VyberSlozku(*s);
     });
     vyberSlozky = [this](const std::string &od) -> std::optional<std::string> {
         const QString s = QFileDialog::getExistingDirectory(this, QString::fromUtf8(kVyberSlozky), QStr(od));
@@ -241,6 +242,8 @@ ZleceniaOkno::ZleceniaOkno(std::string executablePath, const Clock &hodiny, File
     connect(export_, &QPushButton::clicked, this, [this] { ExportCsv(); });
     auto *f5 = new QShortcut(QKeySequence(Qt::Key_F5), this);
     connect(f5, &QShortcut::activated, this, [this] { Obnov(); });
+    auto *esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(esc, &QShortcut::activated, this, &QWidget::close);
     // Double-click and Enter open the job (seen before the view's own handling, so that
     // one gesture opens it once).
     tabulka_->viewport()->installEventFilter(this);
@@ -285,6 +288,13 @@ void ZleceniaOkno::NastavSlozku(const std::string &slozka)
     if (!slozka.empty())
         hlidac_->addPath(QStr(slozka));
     Obnov();
+}
+
+void ZleceniaOkno::VyberSlozku(const std::string &slozka)
+{
+    NastavSlozku(slozka);
+    if (zmenaSlozky)
+        zmenaSlozky(slozka);
 }
 
 void ZleceniaOkno::ZastavStavbu()
@@ -335,16 +345,37 @@ void ZleceniaOkno::Dokonceno(std::shared_ptr<Stavba> st)
     tikac_->stop();
     prubeh_->setVisible(false);
     model_.NastavRadky(std::move(st->Radky));
-    // Columns as wide as their texts; a long description or reason is cut (the tip shows it).
-    tabulka_->resizeColumnsToContents();
-    for (const auto &[sloupec, nejvic] : {std::pair{Sloupec::Popis, kSirkaPopisu}, std::pair{Sloupec::Typ, kSirkaTypu}}) {
-        const int i = static_cast<int>(sloupec);
-        tabulka_->setColumnWidth(i, std::min(tabulka_->columnWidth(i), nejvic));
-    }
+    PrizpusobSloupce();
     AktualizujStav();
     if (!st->Chyba.empty())
         stav_->setText(QStr(st->Chyba));
     emit sestaveno();
+}
+
+void ZleceniaOkno::PrizpusobSloupce()
+{
+    // Columns as wide as their texts; a long description or reason is cut (the tip shows it).
+    tabulka_->resizeColumnsToContents();
+    const std::pair<Sloupec, int> zkratitelne[] = {{Sloupec::Popis, kSirkaPopisu}, {Sloupec::Typ, kSirkaTypu}};
+    for (const auto &[sloupec, nejvic] : zkratitelne) {
+        const int i = static_cast<int>(sloupec);
+        tabulka_->setColumnWidth(i, std::min(tabulka_->columnWidth(i), nejvic));
+    }
+    // The last column (the price difference) stays in sight: what does not fit comes off
+    // the description, then the type, down to a readable width.
+    // (Only once the window is laid out: a hidden one has no width yet.)
+    int navic = isVisible() ? tabulka_->horizontalHeader()->length() - tabulka_->viewport()->width() : 0;
+    for (const auto &[sloupec, nejvic] : zkratitelne) {
+        if (navic <= 0)
+            break;
+        const int i = static_cast<int>(sloupec);
+        const int sirka = tabulka_->columnWidth(i);
+        const int nova = std::max(kNejmeneZkraceny, sirka - navic);
+        if (nova < sirka) {
+            tabulka_->setColumnWidth(i, nova);
+            navic -= sirka - nova;
+        }
+    }
 }
 
 void ZleceniaOkno::AktualizujStav()

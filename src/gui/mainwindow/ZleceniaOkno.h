@@ -4,6 +4,7 @@
 // progress bar shows when it takes longer than a moment, the window can be closed while
 // it fills) and built again when the folder changes on disk or on F5. Double-click or
 // Enter opens a job in the main window (through `otevrit`, which asks about unsaved work).
+// Esc closes it. The columns fit the window: a long description or type is cut first.
 #include "cli/SeznamZakazek.h"
 
 #include <QAbstractTableModel>
@@ -80,6 +81,8 @@ public:
 
     // Opens a job file in the main window.
     std::function<void(const std::string &)> otevrit;
+    // The user chose another folder (the folder field or the picker), to be remembered.
+    std::function<void(const std::string &)> zmenaSlozky;
     // Chooses a folder (default: the platform's folder dialog); nothing when cancelled.
     std::function<std::optional<std::string>(const std::string &)> vyberSlozky;
 
@@ -105,6 +108,8 @@ private:
     void ZastavStavbu();
     void Dokonceno(std::shared_ptr<Stavba> st);
     void Otevri(const QModelIndex &index);
+    void VyberSlozku(const std::string &slozka);
+    void PrizpusobSloupce();
     void AktualizujStav();
 
     std::string exe_;

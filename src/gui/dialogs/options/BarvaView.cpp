@@ -1,6 +1,7 @@
 #include "gui/dialogs/options/BarvaView.h"
 
 #include "dialogs/options/UBarvaR.h"
+#include "gui/core/PolePrepisu.h"
 #include "gui/core/PomuckyDialogu.h"
 #include "gui/core/QtPictureStore.h"
 
@@ -9,8 +10,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QFocusEvent>
-#include <QMouseEvent>
 #include <QVBoxLayout>
 
 namespace qmr {
@@ -31,32 +30,13 @@ void Ukaz(QLabel *l, const Obrazek &o, std::string &cesta)
     l->setVisible(o.Viditelny && !l->pixmap().isNull());
 }
 
-// The RAL number: four digit positions that typing overwrites. A click that brings the
-// focus puts the cursor on the first position, as Tab does, so that four digits typed
-// right away replace the number shown.
-class EditRAL : public QLineEdit {
+// The RAL number: four digit positions that typing overwrites.
+class EditRAL : public PolePrepisu {
 public:
-    explicit EditRAL(QWidget *parent) : QLineEdit(parent)
+    explicit EditRAL(QWidget *parent)
+        : PolePrepisu(QString(int(TVBarva::kDelkaRAL), QLatin1Char('9')) + QStringLiteral(";_"), parent)
     {
-        setInputMask(QString(int(TVBarva::kDelkaRAL), QLatin1Char('9')) + QStringLiteral(";_"));
     }
-
-protected:
-    void focusInEvent(QFocusEvent *e) override
-    {
-        klikDalFokus_ = e->reason() == Qt::MouseFocusReason;
-        QLineEdit::focusInEvent(e);
-    }
-    void mousePressEvent(QMouseEvent *e) override
-    {
-        QLineEdit::mousePressEvent(e);
-        if (klikDalFokus_)
-            setCursorPosition(0);
-        klikDalFokus_ = false;
-    }
-
-private:
-    bool klikDalFokus_ = false;
 };
 
 using pohled::NaplnSeznam;
