@@ -303,6 +303,10 @@ bool NactiDoplnek(const TSifraSoubor &f, const std::string &sekce, TDDoplnek &d)
     d.NeBezM = B("NeBezM");
     d.VzdVert = f.ReadInteger(sekce, "VzdVert", 0);
     d.MaxTloust = f.ReadInteger(sekce, "MaxTloust", 99);
+    // No thickness limit (0 or 99) means the accessory has no thickness to state: the
+    // accessories dialog and a reopened job must describe it alike.
+    if (d.MaxTloust == 0 || d.MaxTloust == 99)
+        d.BezTloustky = true;
     return f.SectionExists(sekce);
 }
 

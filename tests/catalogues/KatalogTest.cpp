@@ -248,6 +248,24 @@ TEST(Katalog, Windows1250CatalogueGivesUtf8Names)
 
 // ---- Colours -------------------------------------------------------------------------------
 
+// An accessory without a thickness limit (0 or 99, or no key) states no thickness, however
+// it is read: through the accessories dialog or from a reopened job.
+TEST(Katalog, AccessoryWithoutThicknessLimitStatesNoThickness)
+{
+    KatalogFixture f;
+    f.soubor("doplnky.qmr", "[Bez]\nKod=B\n[Nula]\nKod=N\nMaxTloust=0\n[Devadesat]\nKod=D\nMaxTloust=99\n"
+                            "[Mez]\nKod=M\nMaxTloust=74\n[Vlajka]\nKod=V\nMaxTloust=74\nBezTloustky=1\n");
+    const struct {
+        const char *sekce;
+        bool bezTloustky;
+    } pripady[] = {{"Bez", true}, {"Nula", true}, {"Devadesat", true}, {"Mez", false}, {"Vlajka", true}};
+    for (const auto &p : pripady) {
+        TDDoplnek d;
+        ASSERT_TRUE(NactiDoplnek(f.s, p.sekce, d)) << p.sekce;
+        EXPECT_EQ(d.BezTloustky, p.bezTloustky) << p.sekce;
+    }
+}
+
 TEST(Katalog, PanelColourReadsPricesFlagsAndLimits)
 {
     KatalogFixture f;

@@ -126,8 +126,6 @@ void TVDoplnky::Klik(int radek)
     NactiDoplnek(s_, seznam_[std::size_t(radek)], d);
     d.Polozka = radek;
     d.SBarvaDR = -1;
-    if (d.MaxTloust == 0 || d.MaxTloust == 99)
-        d.BezTloustky = true;
     const std::string cesta = CestaObrazku(s_, "DOPLNKY", d.Kod);
     const bool je = !cesta.empty() && obrazky_.Exists(cesta);
     image1_.Cesta = je ? cesta : std::string();
