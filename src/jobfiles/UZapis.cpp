@@ -48,7 +48,7 @@ constexpr const char *kZmenenJinde = "Plik został zmieniony przez inny program.
 constexpr const char *kConnex = "cx446"; // laminated glass that is not in the glass catalogue
 constexpr const char *kMadloPrmdl = "prmdl";
 
-constexpr int kMaxPoznamek = 11; // note lines a job file gives back
+constexpr int kMaxPoznamek = 11; // note keys read even when one before them is missing
 
 // Ranges of the values a job file can bring. Dimensions and positions in millimetres are
 // kept within +-kMaxRozmer, so that no sum or product of two of them leaves int.
@@ -187,6 +187,7 @@ public:
     }
     int I(const std::string &k, int def) const { return f_.ReadInteger(sekce_, k, def); }
     bool B(const std::string &k) const { return f_.ReadBool(sekce_, k, false); }
+    bool Je(const std::string &k) const { return f_.ValueExists(sekce_, k); }
 
 private:
     const IniFile &f_;
@@ -763,8 +764,11 @@ bool NactiData(Session &s, const std::string &S, Messages &Zpravy, const Clock &
         NactiPanel(s, v);
     s.SMadlo = false;
     NactiDoplnky(s, v);
+    // Every note line the file carries: the notes dialog keeps more than ten lines after
+    // its warning, and the writer saves them all. The first eleven keys are read even with
+    // gaps, as older files may have them; past those, up to the first missing key.
     const Ctenar p(f, kPoznamky);
-    for (int i = 0; i < kMaxPoznamek; ++i) {
+    for (int i = 0; i < kMaxPoznamek || p.Je("Radek" + std::to_string(i)); ++i) {
         const std::string radek = p.S("Radek" + std::to_string(i));
         if (!Empty(radek))
             s.SPoznamky.push_back(radek);

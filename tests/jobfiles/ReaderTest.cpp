@@ -314,13 +314,14 @@ TEST_F(Reader, NothingOfThePreviouslyOpenJobRemains)
     EXPECT_TRUE(s.nDekor1.IsZero());
 }
 
-TEST_F(Reader, AtMostElevenNonBlankNoteLinesComeBack)
+TEST_F(Reader, EveryNonBlankNoteLineComesBack)
 {
     std::string poznamky = "[Poznamky]\r\nRadek0=prvni\r\nRadek1=   \r\nRadek3=treti\r\n";
     for (int i = 4; i <= 12; ++i)
         poznamky += "Radek" + std::to_string(i) + "=r" + std::to_string(i) + "\r\n";
     EXPECT_TRUE(Nacti(Soubor("poznamky.qms", "[Objednavka]\r\nVerze=5.2\r\nTyp=2\r\n" + poznamky)));
-    EXPECT_EQ(s.SPoznamky, (std::vector<std::string>{"prvni", "treti", "r4", "r5", "r6", "r7", "r8", "r9", "r10"}));
+    EXPECT_EQ(s.SPoznamky,
+              (std::vector<std::string>{"prvni", "treti", "r4", "r5", "r6", "r7", "r8", "r9", "r10", "r11", "r12"}));
 }
 
 // Values outside their range are brought into it; whatever the file says, the session can

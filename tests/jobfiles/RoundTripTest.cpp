@@ -242,8 +242,7 @@ TEST_F(RoundTrip, WhatTheFileDoesNotCarryIsNotRestored)
     Pripravit(y);
     y.Firma.Data.Nazev1 = "Firma z konfiguracji";
     ASSERT_TRUE(qmr::NactiData(y, cesta, zpravy, hodiny));
-    EXPECT_EQ(y.SPoznamky.size(), 11u);
-    EXPECT_EQ(y.SPoznamky.back(), "radek 8");
+    EXPECT_EQ(y.SPoznamky, s.SPoznamky); // more than ten note lines are kept whole
     EXPECT_EQ(y.Firma.Data.Nazev1, "Firma z konfiguracji");
     EXPECT_EQ(y.SJmenoV, "");   // TXVypln is not read
     EXPECT_EQ(y.CTloustka, 0);  // nor the thickness: the refresh derives it
