@@ -4,12 +4,15 @@
 //   WALK_COUNT=N                       N walks from seed 1000000 on
 //   WALK_SECONDS=S                     walks from seed 1000000 on for S seconds
 //   WALK_SKIP_CHECKS=a,b               failures of these checks are passed over
+//   WALK_SURVEY=1                      the fixed seeds, every one, unshrunk: a line per
+//                                      failing seed with its check and message
 // A failing walk is shrunk and printed with the commands and answers that still fail.
 #include "walk/Prochazka.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <sstream>
 #include <string>
@@ -61,6 +64,13 @@ void Bloky(std::uint64_t od, std::uint64_t pocet)
 {
     if (Env("WALK_SEED") || Env("WALK_COUNT") || Env("WALK_SECONDS"))
         GTEST_SKIP() << "the fixed seeds are not run while a walk is chosen from the environment";
+    if (Env("WALK_SURVEY")) {
+        for (std::uint64_t s = od; s < od + pocet; ++s)
+            if (const Vysledek v = Spust(Vytvor(s)); v.selhani)
+                std::printf("survey: seed %llu fails \"%s\": %s\n", static_cast<unsigned long long>(s),
+                            v.selhani->kontrola.c_str(), v.selhani->zprava.c_str());
+        return;
+    }
     int selhalo = 0;
     for (std::uint64_t s = od; s < od + pocet && selhalo < 3; ++s)
         selhalo += !Projdi(Vytvor(s));
