@@ -268,8 +268,9 @@ TEST_F(RizeniStartTest, TheRedLineSaysWhyOrderingIsDisabled)
         EXPECT_EQ(st.DoObjednavky.Barva, BarvaTextu::Cervena);
         EXPECT_EQ(st.ObjButtonPovolen, objednat);
         EXPECT_EQ(st.NabButtonPovolen, objednat);
-        if (s.TypZakazky != 0)
+        if (s.TypZakazky != 0) {
             EXPECT_NE(objednat, st.DoObjednavky.Viditelny) << "a started job: said exactly when disabled";
+        }
         EXPECT_EQ(pohled.posledni.DoObjednavky, st.DoObjednavky) << "the view shows it";
     };
     struct Faze {
