@@ -252,6 +252,17 @@ TEST_F(RizeniStartTest, AStartCancelledAnywhereLeavesTheJobAsItWas)
         EXPECT_FALSE(rizeni->Stav().Ulozit);
         EXPECT_EQ(rizeni->Stav().TextDoplnku, stav.TextDoplnku);
         EXPECT_TRUE(rizeni->Stav().ObjButtonPovolen);
+        // The drawing too: the reset the type dialog's button runs hides the outlines and
+        // marks of the window's state, which the session put back must show again.
+        const VolbaStav &po = rizeni->Stav();
+        EXPECT_EQ(po.Rantl, stav.Rantl);
+        EXPECT_EQ(po.Prekryv, stav.Prekryv);
+        EXPECT_EQ(po.PomRys, stav.PomRys);
+        EXPECT_EQ(po.Shape, stav.Shape);
+        EXPECT_EQ(po.MShape, stav.MShape);
+        EXPECT_EQ(po.SShape, stav.SShape);
+        EXPECT_EQ(po.PH, stav.PH);
+        EXPECT_EQ(po.PV, stav.PV);
         EXPECT_EQ(Obsah(UlozJako("po.qms")), predSoubor);
     }
 }
