@@ -1,6 +1,7 @@
 #include "mainwindow/UVolbaModel.h"
 
 #include "core/Constants.h"
+#include "dialogs/options/UVitraz.h"
 #include "mainwindow/UCenyPanel.h"
 #include "mainwindow/VolbaTexty.h"
 #include "jobfiles/BrakWKatalogu.h"
@@ -297,8 +298,13 @@ void prikazyVyplne(Session &s, VolbaStav &st)
     }
     if (!st.MrizkyButton)
         s.MrizkaVybrana = false;
-    if (!st.VitrazButton)
+    if (!st.VitrazButton && s.VitrazVybrana) {
+        // Glass chosen around the stained glass lacks the pane it stood for: the glass is to
+        // be chosen again, as when the dealer removes the stained glass himself.
+        if (TVVitraz::NahrazujeTabuli(s))
+            s.DekoryVybrany = false;
         s.VitrazVybrana = false;
+    }
 }
 
 void skryjCarovaZnacky(VolbaStav &st)
@@ -614,9 +620,27 @@ VolbaStav PocatecniStav(const Session &s)
     return st;
 }
 
-VolbaStav Obnov(Session &s, const VolbaVstup &in)
+namespace {
+
+// The choices a refresh corrects after it has priced the panel: a reinforcement that
+// excludes the stained glass or the glass withdraws them, a decor colour sends the
+// reinforcement back to be chosen, a handle adds the reinforced core.
+struct Opravy {
+    bool BarvyVybrany, RozmerVybran, PrekryvVybran, Prekryv2Vybran, ProjitVyztuze, ProselVyztuze;
+    bool DekoryVybrany, VitrazVybrana, MrizkaVybrana, DoplnkyVybrany, SMadlo, PrepisMadlo;
+    int SVyztuz, SFormat;
+    bool operator==(const Opravy &) const = default;
+};
+
+Opravy opravy(const Session &s)
 {
-    VolbaStav st = in.Predchozi ? *in.Predchozi : PocatecniStav(s);
+    return {s.BarvyVybrany,   s.RozmerVybran,   s.PrekryvVybran,  s.Prekryv2Vybran, s.ProjitVyztuze,
+            s.ProselVyztuze,  s.DekoryVybrany,  s.VitrazVybrana,  s.MrizkaVybrana,  s.DoplnkyVybrany,
+            s.SMadlo,         s.PrepisMadlo,    s.SVyztuz,        s.SFormat};
+}
+
+VolbaStav pruchod(Session &s, const VolbaVstup &in, VolbaStav st)
+{
     // The command-line load of the first refresh is the view's (NacistPriPrvnimObnoveni).
     const Zakazka z{s.TypZakazky == 1, s.TypZakazky == 1 && s.VyplnVybrana};
 
@@ -641,6 +665,23 @@ VolbaStav Obnov(Session &s, const VolbaVstup &in)
     poznamky(s, st);
     objednavka(s, st, z);
     ulozGeometrii(s, st, in);
+    return st;
+}
+
+} // namespace
+
+VolbaStav Obnov(Session &s, const VolbaVstup &in)
+{
+    VolbaStav st = in.Predchozi ? *in.Predchozi : PocatecniStav(s);
+    // A pass that corrected a choice priced and described the panel before it did: it runs
+    // again, so the window shows the price and lines of the job as it is saved. A second
+    // pass leaves the choices as they are; the bound only guards against a rule that flips.
+    for (int i = 0; i < 4; ++i) {
+        const Opravy pred = opravy(s);
+        st = pruchod(s, in, std::move(st));
+        if (opravy(s) == pred)
+            break;
+    }
     return st;
 }
 
