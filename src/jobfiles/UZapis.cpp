@@ -613,8 +613,10 @@ void NactiSkla(Session &s)
 
     bool prostredni = true;
     if (s.STrojsklo || s.SPrekryv == 2) {
+        // A stained glass stands for the middle pane: the glass dialog asks for none beside
+        // one of kind 0 either, and such a job lost its glass when it was opened.
         const bool maKod = sklo(s.SDekorP);
-        prostredni = vitrPis > 0 || maKod;
+        prostredni = vitrPis > 0 || !Empty(s.SVitraz.DVitraz.Kod) || maKod;
     }
 
     bool ctvrta = true;
