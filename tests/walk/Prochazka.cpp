@@ -879,6 +879,8 @@ public:
             return selhani("unsaved-flag",
                            "the job changed but is not marked as edited: " + Rozdil(predPanel, tedPanel));
 
+        if (auto f = Vynech(Klidne(o, ted)))
+            return f;
         if (auto f = Vynech(Cena(o, k.prikaz)))
             return f;
         // Only a job the dealer can save (or has just saved) is a job file.
@@ -976,6 +978,25 @@ private:
 
     // Nothing is priced that is not shown: each part with a price has its summary line
     // and its line on the quote.
+    // The window refreshes on every repaint: a refresh with no command between changes
+    // neither the job nor what the window shows.
+    std::optional<Selhani> Klidne(Program &o, const std::string &ted)
+    {
+        std::vector<std::pair<std::string, std::string>> pred;
+        for (const auto &[jmeno, p] : Souhrn(o.rizeni->Stav()))
+            pred.emplace_back(jmeno, Text(*p));
+        o.rizeni->Obnov();
+        const std::string znovu = Ulozena(o.s, kontrola("klidne.qms"), o.hodiny);
+        if (Jadro(znovu) != Jadro(ted))
+            return Selhani{-1, "steady", "a refresh with no command changed the job: " + Rozdil(Jadro(ted), Jadro(znovu))};
+        const auto po = Souhrn(o.rizeni->Stav());
+        for (std::size_t i = 0; i < po.size(); ++i)
+            if (Text(*po[i].second) != pred[i].second)
+                return Selhani{-1, "steady", "a refresh with no command changed " + po[i].first + " from " +
+                                                 pred[i].second + " to " + Text(*po[i].second)};
+        return std::nullopt;
+    }
+
     std::optional<Selhani> Zobrazeni(Program &o)
     {
         const Session &s = o.s;
