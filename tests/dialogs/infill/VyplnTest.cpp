@@ -718,6 +718,47 @@ TEST_F(VyplnTest, ConfirmationCopiesTheTypeFlagsAndTheFixedFormat)
     EXPECT_EQ(s.SFixFormat, "");
 }
 
+// What OK writes of the type is what a job reader takes again from the catalogue: the
+// veneer flag of the entry, whichever family listed it and whatever an earlier job left,
+// and the grooves by their prices though the family offered none (milled strips with
+// them where strips are possible too).
+TEST_F(VyplnTest, ConfirmationTakesTheVeneerFlagAndTheGroovesAsTheCatalogueGivesThem)
+{
+    std::vector<Sekce> sekce = KatalogVyplni();
+    sekce.push_back({"Dąb", {{"Kod", "W1"}, {"Dyha", "1"}, {"Special", "1"}}, {{"ZCF1S1", 100}}});
+    katalog(sekce);
+    struct Pripad {
+        const char *nazev;
+        void (VyplnFixture::*rodina)();
+        bool dyhaPred;
+        std::function<void(TVVypln &)> vyber;
+        bool dyha;
+        const char *kodRysu; // the wood drawing code for the veneer
+        int drazky, pdr;
+    } pripady[] = {
+        {"Dąb", &VyplnFixture::abs, false, [](TVVypln &v) { v.KlikObrazek(1); }, true, "B1", 0, 0},
+        {"Kalia", &VyplnFixture::abs, true, [](TVVypln &v) { v.KlikVolitko(0); }, false, "BA", 2, 2},
+        {"Kalia", &VyplnFixture::alAbs, false, [](TVVypln &v) { v.KlikVolitko(0); }, false, "BA", 2, 2},
+        {"Enna", &VyplnFixture::hlinik, false, [](TVVypln &) {}, false, "N1", 1, 0},
+    };
+    for (const Pripad &p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        s = Session{};
+        s.apCesta = dir.path().string() + "/";
+        s.apData = s.apCesta + "DATA/";
+        (this->*p.rodina)();
+        s.SDyha = p.dyhaPred;
+        auto v = otevri(p.nazev);
+        p.vyber(*v);
+        ASSERT_TRUE(v->OKPovolen());
+        ASSERT_EQ(v->Potvrd(), 1);
+        EXPECT_EQ(s.SDyha, p.dyha);
+        EXPECT_EQ(s.MuzeODrazku, p.drazky);
+        EXPECT_EQ(s.MuzeOPDr, p.pdr);
+        EXPECT_EQ(s.KodRysu, p.kodRysu);
+    }
+}
+
 TEST_F(VyplnTest, ThirdFormatOfK0IsStoredAsFormatTwoWithItsOwnLimits)
 {
     abs();
