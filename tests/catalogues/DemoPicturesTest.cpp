@@ -170,7 +170,7 @@ TEST(DemoPictures, TheListNamesWhoAsksAndLeavesOutTypesAnInfillDoesNotOffer)
         {"VYPLNE/AP1.jpg", "TVVypln"},
         {"VYPLNE/AP2.jpg", nullptr},          // a picture 2 would mean nothing for it
         {"RYSY/G1F1S1C.jpg", "NactiRys"},     // a glass job, its smallest size class
-        {"RYSY/B1F1S0.jpg", "NactiRys"},      // veneer carried by an opened job
+        {"RYSY/B1F1S1.jpg", "NactiRys"},      // a veneer infill is drawn as wood
     };
     for (const auto &t : tab) {
         SCOPED_TRACE(t.cesta);
@@ -189,7 +189,7 @@ struct Konfig {
     const char *nazev;
     const char *sekce;                  // infill section of the demo catalogue
     bool hlinik2 = false;               // the AL/ABS family
-    bool dyha = false;                  // the veneer flag as an opened job sets it
+    bool dyha = false;                  // the veneer flag as the selection or an opened job sets it
     int format = 1, zaskleni = 1;
     int ram1 = 0, ram2 = 0, pas1 = 0, pas2 = 0, dra1 = 0, dra2 = 0, omr = 0;
     bool prava = false, zmenseny = false;
@@ -215,8 +215,8 @@ TEST(DemoPictures, NactiRysFindsTheDrawingOfHandBuiltConfigurations)
         {.nazev = "asymmetric, right-hand", .sekce = "Asymetria", .prava = true, .hlavni = "ASF1S1P.jpg"},
         {.nazev = "muntin over the glass", .sekce = "Aura", .zaskleni = 3, .mrizka = "PA-MR02", .hlavni = "PAF1S3M02.jpg"},
         {.nazev = "muntin on a framed panel", .sekce = "Alba", .ram1 = 1, .mrizka = "A1-MR01", .hlavni = "A1F2S1M01.jpg"},
-        {.nazev = "veneer from an opened job", .sekce = "Dąb Klasyk", .dyha = true, .zaskleni = 0, .hlavni = "B1F1S0.jpg"},
-        {.nazev = "veneer chosen in the dialog", .sekce = "Dąb Klasyk", .hlavni = "W1F1S1.jpg"},
+        {.nazev = "veneer, drawn as wood", .sekce = "Dąb Klasyk", .dyha = true, .hlavni = "B1F1S1.jpg"},
+        {.nazev = "veneer without its flag: the catalogue code", .sekce = "Dąb Klasyk", .hlavni = "W1F1S1.jpg"},
         {.nazev = "third format of K0", .sekce = "Kappa", .format = 2, .zaskleni = 0, .hlavni = "B0F3S0.jpg"},
         {.nazev = "Z type with its strips", .sekce = "Zefir", .zaskleni = 2, .pas1 = 1, .hlavni = "Z1P1.jpg"},
         {.nazev = "N type, grooves on both sides", .sekce = "Enna", .zaskleni = 0, .dra1 = 1, .dra2 = 1, .hlavni = "N1P1.jpg"},
@@ -349,7 +349,7 @@ TEST(DemoPictures, GlazingDialogHasAPictureForEveryPricedLayoutItOffers)
         const std::string kod = f.ReadString(s, "Kod", "");
         const bool fix = B("JednoZask") && !f.ReadString(s, "FixFormat", "").empty();
         // The start flow decides the glazing itself for these.
-        if (B("Hlinik") || B("RadaK") || B("Pulpanel") || fix)
+        if (B("Hlinik") || B("Dyha") || B("RadaK") || B("Pulpanel") || fix)
             continue;
         ++dialogu;
         SCOPED_TRACE(kod);

@@ -285,3 +285,58 @@ TEST_F(RizeniSouboryTest, AReopenedJobWhosePriceChangedGivesTheNoticeOnce)
         EXPECT_EQ(s.nKonecna.ToFixed4(), dnes) << "the job is priced today";
     }
 }
+
+// A panel started in the window and saved opens in a fresh program as the window held it:
+// saved again it gives the same file, with the same price, description and drawing. A
+// veneer infill listed in the ABS family is a wood infill (its glazing decided without
+// asking, veneer colours), and a K-series type keeps the grooves its prices give though
+// the ABS family offers none.
+TEST_F(RizeniSouboryTest, AStartedPanelReopenedInAFreshProgramIsThePanelTheWindowHeld)
+{
+    struct Pripad {
+        const char *popis;
+        const char *vypln;
+        std::vector<KrokVyplne> kroky;
+        bool dyha;
+        int drazky;
+    } pripady[] = {
+        {"veneer", "Dąb Klasyk", {Obrazek(1)}, true, 0},
+        {"K series, standard execution", "Kalia", {Volitko(0)}, false, 2},
+    };
+    for (const Pripad &p : pripady) {
+        SCOPED_TRACE(p.popis);
+        Priprav();
+        Rizeni();
+        StartVypln(B::ABS, p.vypln, p.kroky);
+        ASSERT_TRUE(s.VyplnVybrana);
+        dialogy.barvy << Barvy();
+        rizeni->Barvy();
+        EXPECT_EQ(dialogy.ukazane, (std::vector<std::string>{"Typ", "Vypln", "Barvy"}));
+        EXPECT_TRUE(s.BarvyVybrany);
+        EXPECT_EQ(s.SDyha, p.dyha);
+        EXPECT_EQ(s.MuzeODrazku, p.drazky);
+        s.apCislo = "N-7"; // a job without a number takes its file's name when opened
+        const std::string prvni = UlozJako("prvni.qms");
+        CenaJakoCli(prvni);
+        const std::string cena = s.nKonecna.ToFixed4(), popis = s.SJmenoV, rys = s.NazevRysu;
+        const bool dyha = s.SDyha;
+        const int drazky = s.MuzeODrazku, pdr = s.MuzeOPDr;
+
+        rizeni.reset();
+        s = Session{};
+        InitSession(s, dir().file("quilmar"));
+        Rizeni();
+        soubory.Choose(prvni);
+        rizeni->Otevrit();
+        ASSERT_EQ(s.SVypln.DVypln.Nazev, p.vypln);
+        EXPECT_EQ(s.SDyha, dyha);
+        EXPECT_EQ(s.MuzeODrazku, drazky);
+        EXPECT_EQ(s.MuzeOPDr, pdr);
+        EXPECT_EQ(s.nKonecna.ToFixed4(), cena);
+        EXPECT_EQ(s.SJmenoV, popis);
+        EXPECT_EQ(s.NazevRysu, rys);
+        const std::string druhy = UlozJako("druhy.qms");
+        EXPECT_EQ(TempDir::read(druhy), TempDir::read(prvni));
+        EXPECT_TRUE(zpravy.empty()) << ::testing::PrintToString(zpravy.texts());
+    }
+}

@@ -951,12 +951,9 @@ private:
             cekana.replace(i, 9, "\nVyztuz=-1");
         else if (const auto j = cekana.find("\nVyztuz=0\n"); j != std::string::npos)
             cekana.replace(j, 9, "\nVyztuz=-1");
-        // The description is composed again from the catalogue when a job is read (a
-        // veneer infill is then described as such): it is text for people, not a choice.
-        cekana = BezRadku(cekana, "TXVypln=");
-        const std::string b = BezRadku(znovu, "TXVypln=");
-        if (b != cekana)
-            return Selhani{-1, "reopen", "saved, opened and saved again, the job file differs: " + Rozdil(cekana, b)};
+        if (znovu != cekana)
+            return Selhani{-1, "reopen",
+                           "saved, opened and saved again, the job file differs: " + Rozdil(cekana, znovu)};
         if (!Ocenena(o.s))
             return std::nullopt;
         // What the window shows must come back; a reopened job may show more (a choice the

@@ -953,6 +953,7 @@ int TVVypln::Potvrd()
     zapisZaznam();
     // What was decided while browsing.
     ZapisVyber(s_, w_);
+    zapisDrazky();
     zapisKopieZaznamu();
     zapisStranu1();
     // The third format of "K0" is stored as format 2.
@@ -1037,8 +1038,20 @@ void TVVypln::zapisStranu1()
     s.SKamen1 = vKamen1_;
 }
 
+// The grooves the type has by its catalogue prices, whichever family it was chosen in (the
+// selection offers them only to some families), as a reopened job has them; the milled
+// strips follow from them as the job reader derives them.
+void TVVypln::zapisDrazky()
+{
+    Session &s = s_;
+    s.MuzeODrazku = PocetVariant(sel_.OD1cena, sel_.OD2cena);
+    s.MuzeOPDr = s.MuzeOPasku > 0 && s.MuzeODrazku > 0 ? s.MuzeODrazku : 0;
+}
+
+// The type flags of the entry; a veneer entry is a wood infill whichever family listed it.
 void TVVypln::zapisTypy()
 {
+    s_.SDyha = sel_.Dyha;
     s_.SRameckova = vRameckova_;
     s_.SGlas = vGlas_;
     s_.SRadaK = vRadaK_;

@@ -135,18 +135,21 @@ public:
     // its F1/F2 limits and no play values), SAkcni, VyplnVybrana, Carame; SImage := the
     // picked variant's picture; the browsing values of Vyber() (KodVyplne, NazevVyplne,
     // the Muze* capabilities, the Vybran* types, PBarva1/PBarva2, and accessory slot 1
-    // when a decorative muntin is picked); SOMrizka; the record's SExcentr, SAsymH,
+    // when a decorative muntin is picked), but MuzeODrazku := the variants of the type's
+    // groove prices in any family and MuzeOPDr := MuzeODrazku when strips are possible
+    // too, else 0 (as a reopened job has them); SOMrizka; the record's SExcentr, SAsymH,
     // SPomerH, SAsymp, SPomerP, SPravaV, SJednoZask, SFixFormat (4 characters); SPrava
     // false; SFormat := the variant (2 for the third picture of "K0"); SZaskleni and
     // SVyztuz -1; the colour, dimension, glass, stained-glass and muntin choices cleared;
     // side 1 (SRamecek1, SOPaska1, SODrazka1, SODr1, SDvojbarva, SPozic, SZetkova,
-    // SEnkova) when the outer side is taken, else 0 / false / SPozic 1; SRameckova,
-    // SGlas, SRadaK, SLisovana, SPulpanel, RamPouzeAK; side 2 (SRamecek2, SOPaska2,
-    // SODrazka2, SODr2; AL/ABS and AL/wood put a groove or milled type as glued strips
-    // inside) when the inner side is checked, else 0; the overlay (SPrekryvna, SPrekryv;
-    // an AL/ABS infill without apKneprekryv always one-sided), IndZesil -1, Zesilena
-    // false, PrekryvVybran/Prekryv2Vybran false, PVL..PVD 10; RBarva1/RBarva2 :=
-    // PBarva1/PBarva2; the line layout (NactiCary) and the drawing code (SetKodRysu).
+    // SEnkova) when the outer side is taken, else 0 / false / SPozic 1; SDyha := the
+    // entry's veneer flag; SRameckova, SGlas, SRadaK, SLisovana, SPulpanel, RamPouzeAK;
+    // side 2 (SRamecek2, SOPaska2, SODrazka2, SODr2; AL/ABS and AL/wood put a groove or
+    // milled type as glued strips inside) when the inner side is checked, else 0; the
+    // overlay (SPrekryvna, SPrekryv; an AL/ABS infill without apKneprekryv always
+    // one-sided), IndZesil -1, Zesilena false, PrekryvVybran/Prekryv2Vybran false,
+    // PVL..PVD 10; RBarva1/RBarva2 := PBarva1/PBarva2; the line layout (NactiCary) and
+    // the drawing code (SetKodRysu).
     int Potvrd();
     bool Potvrzeno() const { return potvrzeno_; }
 
@@ -230,6 +233,7 @@ private:
     void zapisZaznam();
     void zapisKopieZaznamu();
     void zapisStranu1();
+    void zapisDrazky();
     void zapisTypy();
     void zapisStranu2();
     void zapisPrekryv();

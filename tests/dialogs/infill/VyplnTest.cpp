@@ -19,6 +19,16 @@ namespace {
 struct VyplnTest : ::testing::Test, VyplnFixture {
     VyplnTest() { katalog(KatalogVyplni()); }
 
+    // A fresh session over the same program folder, of the family rodina when given.
+    void znovu(void (VyplnFixture::*rodina)() = nullptr)
+    {
+        s = Session{};
+        s.apCesta = dir.path().string() + "/";
+        s.apData = s.apCesta + "DATA/";
+        if (rodina)
+            (this->*rodina)();
+    }
+
     // A dialog with the entry named nazev selected.
     std::unique_ptr<TVVypln> otevri(const std::string &nazev)
     {
@@ -121,10 +131,7 @@ TEST_F(VyplnTest, CapabilitiesComeFromTheCatalogueKeysAndTheFamily)
         {"Kryształ", &VyplnFixture::sklo, 0, 0, 0, 0, 0, 1, false, false, {}, 0, 0, 0},
     };
     for (const Pripad &p : pripady) {
-        s = Session{};
-        s.apCesta = dir.path().string() + "/";
-        s.apData = s.apCesta + "DATA/";
-        (this->*p.rodina)();
+        znovu(p.rodina);
         auto v = otevri(p.nazev);
         const VyberVyplne &w = v->Vyber();
         SCOPED_TRACE(p.nazev);
@@ -186,10 +193,7 @@ TEST_F(VyplnTest, PictureTitlesAndOfferedPictures)
         {"Kryształ", &VyplnFixture::sklo, "Szklo / AL wypełnienie", "", "", true, false, 40},
     };
     for (const Pripad &p : pripady) {
-        s = Session{};
-        s.apCesta = dir.path().string() + "/";
-        s.apData = s.apCesta + "DATA/";
-        (this->*p.rodina)();
+        znovu(p.rodina);
         auto v = otevri(p.nazev);
         SCOPED_TRACE(std::string(p.nazev) + " " + v->LF(1).Text);
         EXPECT_EQ(v->LF(1).Text, p.lf1);
@@ -272,10 +276,7 @@ TEST_F(VyplnTest, TypesWithTheirExtraArePickedAtOnceWithTheOuterSideFixed)
         {"Duet", &VyplnFixture::hlinik, "Dwukolorowa strona zewnętrzna", "Dwukolorowa strona wewnętrzna", false},
     };
     for (const Pripad &p : pripady) {
-        s = Session{};
-        s.apCesta = dir.path().string() + "/";
-        s.apData = s.apCesta + "DATA/";
-        (this->*p.rodina)();
+        znovu(p.rodina);
         auto v = otevri(p.nazev);
         SCOPED_TRACE(p.nazev);
         EXPECT_EQ(v->Rezim(), TVVypln::kPrvni);
@@ -412,10 +413,7 @@ TEST_F(VyplnTest, ExecutionChoicesSetModeFormatAndCaptions)
          "Pásky zafrezowane s. wewnętrzna (typ 2)", true, true},
     };
     for (const Pripad &p : pripady) {
-        s = Session{};
-        s.apCesta = dir.path().string() + "/";
-        s.apData = s.apCesta + "DATA/";
-        (this->*p.rodina)();
+        znovu(p.rodina);
         okna.volby = p.volby;
         auto v = otevri(p.nazev);
         v->KlikVolitko(p.polozka);
@@ -516,10 +514,7 @@ TEST_F(VyplnTest, ADomesticConfigurationTakesAXFramesWithTheOuterSide)
         return std::string("Ramka strona zewnętrzna") + (nazev == "Kalia" ? " (typ 1)" : "") + ": AX - alunox";
     };
     for (const Pripad &p : pripady) {
-        s = Session{};
-        s.apCesta = dir.path().string() + "/";
-        s.apData = s.apCesta + "DATA/";
-        (this->*p.rodina)();
+        znovu(p.rodina);
         okna.volby = {1};
         auto v = otevri(p.nazev);
         if (p.polozka < 0)
@@ -618,9 +613,7 @@ TEST_F(VyplnTest, OverlayOfTheALABSFamily)
         {false, -1, true, 1},
     };
     for (const Pripad &p : pripady) {
-        s = Session{};
-        s.apCesta = dir.path().string() + "/";
-        s.apData = s.apCesta + "DATA/";
+        znovu();
         s.apKneprekryv = p.kneprekryv;
         alAbs();
         auto v = otevri("Kappa");
@@ -716,6 +709,44 @@ TEST_F(VyplnTest, ConfirmationCopiesTheTypeFlagsAndTheFixedFormat)
     EXPECT_EQ(s.SPozic, 2);
     EXPECT_FALSE(s.SLisovana);
     EXPECT_EQ(s.SFixFormat, "");
+}
+
+// What OK writes of the type is what a job reader takes again from the catalogue: the
+// veneer flag of the entry, whichever family listed it and whatever an earlier job left,
+// and the grooves by their prices though the family offered none (milled strips with
+// them where strips are possible too).
+TEST_F(VyplnTest, ConfirmationTakesTheVeneerFlagAndTheGroovesAsTheCatalogueGivesThem)
+{
+    std::vector<Sekce> sekce = KatalogVyplni();
+    sekce.push_back({"Dąb", {{"Kod", "W1"}, {"Dyha", "1"}, {"Special", "1"}}, {{"ZCF1S1", 100}}});
+    katalog(sekce);
+    struct Pripad {
+        const char *nazev;
+        void (VyplnFixture::*rodina)();
+        bool dyhaPred;
+        std::function<void(TVVypln &)> vyber;
+        bool dyha;
+        const char *kodRysu; // the wood drawing code for the veneer
+        int drazky, pdr;
+    } pripady[] = {
+        {"Dąb", &VyplnFixture::abs, false, [](TVVypln &v) { v.KlikObrazek(1); }, true, "B1", 0, 0},
+        {"Kalia", &VyplnFixture::abs, true, [](TVVypln &v) { v.KlikVolitko(0); }, false, "BA", 2, 2},
+        {"Kalia", &VyplnFixture::alAbs, false, [](TVVypln &v) { v.KlikVolitko(0); }, false, "BA", 2, 2},
+        {"Enna", &VyplnFixture::hlinik, false, [](TVVypln &) {}, false, "N1", 1, 0},
+    };
+    for (const Pripad &p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        znovu(p.rodina);
+        s.SDyha = p.dyhaPred;
+        auto v = otevri(p.nazev);
+        p.vyber(*v);
+        ASSERT_TRUE(v->OKPovolen());
+        ASSERT_EQ(v->Potvrd(), 1);
+        EXPECT_EQ(s.SDyha, p.dyha);
+        EXPECT_EQ(s.MuzeODrazku, p.drazky);
+        EXPECT_EQ(s.MuzeOPDr, p.pdr);
+        EXPECT_EQ(s.KodRysu, p.kodRysu);
+    }
 }
 
 TEST_F(VyplnTest, ThirdFormatOfK0IsStoredAsFormatTwoWithItsOwnLimits)
@@ -848,10 +879,7 @@ TEST_F(VyplnTest, PreviewOfTheChosenVariant)
         {"Baza", &VyplnFixture::hlinik, 1, {}, "B0PF2S0"},
     };
     for (const Pripad &p : pripady) {
-        s = Session{};
-        s.apCesta = dir.path().string() + "/";
-        s.apData = s.apCesta + "DATA/";
-        (this->*p.rodina)();
+        znovu(p.rodina);
         okna.volby = p.volby;
         auto v = otevri(p.nazev);
         v->KlikVolitko(p.polozka);
