@@ -72,8 +72,7 @@ const std::map<std::uint64_t, const char *> &ZnameChyby()
         {116, dyha},     {136, dyha},     {144, dyha},     {46, drazka},    {110, drazka},
         {115, drazka},   {184, drazka},   {194, drazka},   {133, pulpanel}, {135, pulpanel},
         {141, pulpanel},
-        {185, "a decorative-muntin execution's third picture gives a format the job file cannot "
-              "store; the window shows 0,00"},
+        {185, drazka},
     };
     return chyby;
 }
