@@ -107,8 +107,12 @@ void NactiRys(Session &s, PictureStore &obrazky)
         if (!obrazky.Load(Target::Picture, zaklad))
             s.Carame = false;
     }
-    if (s.Carame)
+    if (s.Carame) {
+        // The opening sits at the picture's corner, where the line marks are measured
+        // from, whatever panel was drawn before.
+        s.SHPomer = s.SVPomer = 0;
         return;
+    }
 
     // 2. Working format: frames use the second-format pictures; the third format of K0.
     const bool ramecek = s.SRamecek1 > 0 || s.SRamecek2 > 0;

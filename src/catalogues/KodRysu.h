@@ -45,8 +45,8 @@ void SetKodRysu(Session &s, const std::string &Kod);
 void NactiCary(Session &s, const IniFile &Soubor, const std::string &Vypln, bool Zetkova);
 
 // Loads the drawing of the current configuration through the picture store. Sets SNeload,
-// SHPomer, SVPomer, VidimPomRys, NazevRysu (the loaded file, " " when none) and may clear
-// Carame (when its base picture cannot be loaded). Pictures go into the targets only while
+// SHPomer, SVPomer (0 for a line layout), VidimPomRys, NazevRysu (the loaded file, " " when
+// none) and may clear Carame (when its base picture cannot be loaded). Pictures go into the targets only while
 // the main window exists (VolbaNeniNil), except the overlay panel's pictures. A file name
 // that would leave the folder "RYSY" loads nothing and counts as a missing file.
 void NactiRys(Session &s, PictureStore &obrazky);

@@ -293,7 +293,8 @@ void KliceVyplne(P &p, S &s)
         }
     }
     p.B("Zmenseny", s.ZmensenyVyrez);
-    p.N("Format", s.SFormat, Vyber(0, 1, 2, -1));
+    // 3 is the decorative-muntin execution of the third picture.
+    p.N("Format", s.SFormat, Vyber(0, 1, 3, -1));
     p.N("Zaskleni", s.SZaskleni, Vyber(0, 0, 6, -1));
     // What the type allows; the infill catalogue has the last word when the type is found.
     p.I("MuzeRamecek", s.MuzeRamecek, Vyber(0, 0, 2, 0));

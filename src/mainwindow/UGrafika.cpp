@@ -77,6 +77,21 @@ void Grafuj(const Session &s, const Tvar &H, Obrysy &o)
     o.Zakryt.Viditelny = true;
 }
 
+void RozmeryProCary(Session &s)
+{
+    if (s.RozmerVybran) {
+        if (s.SPrekryvna && !s.PrekryvVybran)
+            s.PVL = s.PVP = s.PVH = s.PVD = 10;
+        return;
+    }
+    const TDefaultData &d = s.SVolby.DefaultData;
+    if (d.Vyska != 0 && d.Vyska < s.SVyska)
+        s.SVyska = d.Vyska;
+    if (d.Sirka != 0 && d.Sirka < s.SSirka)
+        s.SSirka = d.Sirka;
+    s.PVL = s.PVP = s.PVH = s.PVD = 10;
+}
+
 void UmistiCary(Session &s, const Tvar &HlavniRys, const Tvar &Rantl, const Tvar &Prekryv,
                 CarovaZnacky &z)
 {
@@ -86,22 +101,15 @@ void UmistiCary(Session &s, const Tvar &HlavniRys, const Tvar &Rantl, const Tvar
     int I = 0, J = 0;
     int O = 0, F = 0; // height of a vertical mark, width of a full horizontal one
 
+    RozmeryProCary(s);
     if (s.RozmerVybran) {
         ref = prekryvVybran ? Prekryv : Rantl;
-        if (s.SPrekryvna && !s.PrekryvVybran)
-            s.PVL = s.PVP = s.PVH = s.PVD = 10;
         kV = s.SVyska / 2200.0;
         kH = s.SSirka / 1000.0;
         O = Z((s.PVH + s.PVD + s.SVyska) / 5.0);
         F = Z((s.PVL + s.PVP + s.SSirka) / 5.0);
     } else {
-        const TDefaultData &d = s.SVolby.DefaultData;
-        if (d.Vyska != 0 && d.Vyska < s.SVyska)
-            s.SVyska = d.Vyska;
-        if (d.Sirka != 0 && d.Sirka < s.SSirka)
-            s.SSirka = d.Sirka;
         ref = HlavniRys;
-        s.PVL = s.PVP = s.PVH = s.PVD = 10;
         O = Z((s.PVH + s.PVD + 2200) / 5.0);
         F = Z((s.PVL + s.PVP + 1000) / 5.0);
     }

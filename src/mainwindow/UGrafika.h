@@ -38,11 +38,15 @@ struct CarovaZnacky {
     std::array<Tvar, 6> PV; // PV1..PV6
 };
 
+// The size the line marks are drawn with, written into the session: PVL/PVP/PVH/PVD := 10
+// without dimensions and on an overlay panel without chosen overlay; without dimensions
+// SSirka/SVyska := the preferred size when the preference is smaller. The refresh applies
+// it before the outlines are placed, so that they show the size the panel keeps.
+void RozmeryProCary(Session &s);
+
 // Places the line marks of the line layout SCary (only for Carame). Marks 1..HPocet and
 // 1..VPocet (at most 6) get their geometry and are shown; the others keep their geometry
-// and are hidden. May write the session: PVL/PVP/PVH/PVD := 10 on an overlay panel
-// without chosen overlay and without dimensions, and SSirka/SVyska := the preferred
-// size when no dimensions are chosen and the preference is smaller.
+// and are hidden. Writes the session as RozmeryProCary does.
 void UmistiCary(Session &s, const Tvar &HlavniRys, const Tvar &Rantl, const Tvar &Prekryv,
                 CarovaZnacky &z);
 

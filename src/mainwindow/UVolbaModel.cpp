@@ -646,6 +646,9 @@ VolbaStav pruchod(Session &s, const VolbaVstup &in, VolbaStav st)
 
     rozvrzeni(st, in.Rozmery);
     rozmeryAPrekryvy(s, st, z);
+    // The line marks' size first: the outlines, the price and the lines show what is kept.
+    if (z.VyplnZvolena && s.Carame)
+        RozmeryProCary(s);
     obrysy(s, st, z);
     if (s.TypZakazky == 2)
         zakazkaDoplnku(s, st);

@@ -393,11 +393,15 @@ TEST(KodRysu, LineLayoutShowsOnlyItsBasePicture)
         s.SPrekryvna = prekryvna;
         s.KodRysu = "B0";
         s.SNeload = true;
+        s.SHPomer = s.SVPomer = 0.5; // left by the panel drawn before
         FakePictureStore store;
         store.everythingExists = true;
         NactiRys(s, store);
         EXPECT_TRUE(s.Carame);
         EXPECT_FALSE(s.SNeload);
+        // The opening sits at the picture's corner, where the line marks are measured from.
+        EXPECT_EQ(s.SHPomer, 0);
+        EXPECT_EQ(s.SVPomer, 0);
         ASSERT_EQ(store.loaded.size(), 1u);
         EXPECT_EQ(store.loaded[0].second, prekryvna ? "/q/RYSY/PREKRYVB.JPG" : "/q/RYSY/HLF1S0.JPG");
     }

@@ -338,6 +338,8 @@ TEST_F(Reader, ValuesOutOfRangeAreBroughtIntoRange)
         {"A1", "Format=7\r\n", [](const Session &x) { return x.SFormat; }, -1},
         {"A1", "Format=-3\r\n", [](const Session &x) { return x.SFormat; }, -1},
         {"A1", "Format=2\r\n", [](const Session &x) { return x.SFormat; }, 2},
+        {"A1", "Format=3\r\nOMrizka=1\r\n", [](const Session &x) { return x.SFormat; }, 3},
+        {"A1", "Format=4\r\n", [](const Session &x) { return x.SFormat; }, -1},
         {"A1", "Zaskleni=9\r\n", [](const Session &x) { return x.SZaskleni; }, -1},
         {"A1", "Zaskleni=-1\r\n", [](const Session &x) { return x.SZaskleni; }, -1},
         {"A1", "Vyztuz=8\r\n", [](const Session &x) { return x.SVyztuz; }, -1},

@@ -3,6 +3,7 @@
 #include "jobfiles/JobFixture.h"
 
 #include "core/Funkce.h"
+#include "dialogs/infill/VyberVyplne.h"
 
 #include <functional>
 
@@ -59,7 +60,7 @@ protected:
         qmr::NactiMrizku(x, "Příčka", x.SMrizka.DMrizka, x.SZaskleni, x.SFormat);
         x.SMrizka.DMrizka.Polozka = 0;
         x.MrizkaVybrana = true;
-        qmr::TDDoplnek &m = Doplnek(x, 1, "Kratka", 3);
+        qmr::TDDoplnek &m = Doplnek(x, 1, "MX01", 3);
         m.Nazev = "M2 = 3 x kratka dekoracyjna";
         m.Namontovat = true;
         qmr::TDDoplnek &h = Doplnek(x, 2, "Madlo", 1);
@@ -161,6 +162,33 @@ TEST_F(RoundTrip, ReinforcedTwoColourPanelWithShiftAndSpacerComesBackWhole)
     PanelZesileny(s);
     OcekavejNavrat(s);
     EXPECT_TRUE(s.STrojsklo);
+}
+
+// The decorative-muntin execution (third picture): the window prices the grille the infill
+// selection put into slot 1, and the reopened job keeps that execution and its price.
+TEST_F(RoundTrip, DecorativeMuntinExecutionComesBackPricedAlike)
+{
+    Vypln(s, "Vzor A1");
+    s.apCislo = "M-1";
+    s.SFormat = 3;
+    s.SOMrizka = 1;
+    s.SRamecek1 = 1;
+    qmr::VyberVyplne w;
+    w.NazevVyplne = "Vzor A1";
+    qmr::MrizkovyDoplnek(s, w, 1);
+    s.SDoplnek1 = w.SDoplnek1;
+    ASSERT_GT(s.SDoplnek1.DDoplnek.SCena, 0) << "the grille has no price in the catalogue";
+    const std::string prvni = UlozObnoveny(s, "mrizka.qms");
+    EXPECT_GT(s.nKonecna, qmr::Currency());
+
+    Session y;
+    Pripravit(y);
+    ASSERT_TRUE(qmr::NactiData(y, prvni, zpravy, hodiny));
+    Obnov(y);
+    EXPECT_EQ(y.SFormat, 3);
+    EXPECT_EQ(y.nNakupKC, s.nNakupKC);
+    EXPECT_EQ(y.nKonecna, s.nKonecna);
+    EXPECT_EQ(qmrtest::TempDir::read(Uloz(y, "znovu.qms")), qmrtest::TempDir::read(prvni));
 }
 
 // Every key the writer puts into a job file is read back: the file written again from the

@@ -611,6 +611,34 @@ TEST_F(ObnovTest, LineMarksAreStoredForThePrintouts)
         EXPECT_FALSE(m.Viditelny);
 }
 
+// The line marks cap the size at the preferred one and set the overlay widths of a panel
+// without dimensions; the outlines of the same refresh are placed with that size, as a
+// reopened job (or the next repaint) places them.
+TEST_F(ObnovTest, OutlinesFollowTheSizeTheLineMarksSet)
+{
+    Vypln();
+    s.RozmerVybran = false;
+    s.SPrekryvna = true;
+    s.SPrekryv = 1;
+    s.PVL = s.PVP = s.PVH = s.PVD = 0;
+    s.Carame = true;
+    s.SCary.HPocet = 1;
+    s.SCary.Hpos[1] = 700;
+    s.SCary.Hrel[1] = 100;
+    s.SVolby.DefaultData.Vyska = 2100;
+    s.SVolby.DefaultData.Sirka = 900;
+    obnov();
+    EXPECT_EQ(s.SVyska, 2100);
+    EXPECT_EQ(s.SSirka, 900);
+    EXPECT_EQ(st.Rantl.Height, 420);
+    EXPECT_EQ(st.Rantl.Width, 180);
+    EXPECT_EQ(st.Prekryv.Height, 424);
+    EXPECT_EQ(st.Prekryv.Width, 184);
+    const VolbaStav prvniStav = st;
+    obnov();
+    EXPECT_EQ(st, prvniStav);
+}
+
 TEST_F(ObnovTest, NotesAndSummaryOfTheInfill)
 {
     Vypln();

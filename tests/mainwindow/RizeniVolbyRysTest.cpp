@@ -52,6 +52,15 @@ struct RizeniRysTest : RizeniTest {
             rizeni->Vyztuz();
         }
     }
+    // A fresh program with the ABS infill "Aura" in glazing S1, completed up to the glass.
+    void AuraDoplnena()
+    {
+        Priprav();
+        Rizeni();
+        dialogy.format << [](TVFormat &f) { return f.Klik(1); };
+        StartVypln(B::ABS, "Aura", {Obrazek(1)});
+        Doplnit();
+    }
     // The dimensions of an overlay panel: the overlay dialogs confirmed through.
     void DoplnitPrekryv()
     {
@@ -245,11 +254,7 @@ TEST_F(RizeniRysTest, AMuntinWithAccessoriesAndAMuntinTakenOutKeepTheirDrawing)
     };
     for (const Pripad &p : pripady) {
         SCOPED_TRACE(p.popis);
-        Priprav();
-        Rizeni();
-        dialogy.format << [](TVFormat &f) { return f.Klik(1); };
-        StartVypln(B::ABS, "Aura", {Obrazek(1)});
-        Doplnit();
+        AuraDoplnena();
         if (HasFatalFailure())
             return;
         if (p.doplnky)
@@ -328,5 +333,40 @@ TEST_F(RizeniRysTest, ADecorativeMuntinKeepsItsDrawingOnPlainAndOverlayPanels)
         }
         EXPECT_EQ(PoOtevreni(), pred);
         EXPECT_EQ(s.SDoplnek1.DDoplnek.Nazev, radek);
+    }
+}
+
+// A reduced opening (dimensions under the infill's play) with a muntin chosen and cleared
+// again, in either order: the window shows the reduced opening's drawing, as the reopened
+// job does.
+TEST_F(RizeniRysTest, AReducedOpeningKeepsItsDrawingWhenTheMuntinIsClearedAgain)
+{
+    for (const bool rozmerPrvni : {true, false}) {
+        SCOPED_TRACE(rozmerPrvni ? "dimensions, then muntin" : "muntin, then dimensions");
+        AuraDoplnena();
+        if (HasFatalFailure())
+            return;
+        const auto zmensit = [this] {
+            dialogy.rozmer << Rozmer(700, 1800);
+            rizeni->Rozmer();
+            ASSERT_TRUE(s.ZmensenyVyrez);
+            if (rizeni->Stav().VyztuzButton && !s.ProselVyztuze) {
+                dialogy.vyztuz << Vyztuz();
+                rizeni->Vyztuz();
+            }
+        };
+        if (rozmerPrvni)
+            zmensit();
+        dialogy.mrizky << Mrizka("Sz 02 szprosy poziome – Aura", 1);
+        rizeni->Mrizky();
+        ASSERT_TRUE(s.MrizkaVybrana);
+        if (!rozmerPrvni)
+            zmensit();
+        dialogy.mrizky << [this] { return TVMrizky(s, obrazky).Nic(); };
+        rizeni->Mrizky();
+        ASSERT_FALSE(s.MrizkaVybrana);
+        const std::string pred = Rys();
+        EXPECT_NE(pred.find("obrazek RYSY/PAF1S1Z.jpg\n"), std::string::npos) << pred;
+        EXPECT_EQ(PoOtevreni(), pred);
     }
 }

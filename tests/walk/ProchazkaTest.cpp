@@ -67,8 +67,6 @@ const std::map<std::uint64_t, const char *> &ZnameChyby()
     static const char *pulpanel = "the accessories of a half panel are lost when its job is reopened";
     static const std::map<std::uint64_t, const char *> chyby = {
         {133, pulpanel}, {135, pulpanel}, {141, pulpanel},
-        {185, "a decorative-muntin execution's third picture gives a format the job file cannot "
-              "store; the window shows 0,00"},
     };
     return chyby;
 }
