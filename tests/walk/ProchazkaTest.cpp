@@ -66,12 +66,10 @@ const std::map<std::uint64_t, const char *> &ZnameChyby()
 {
     static const char *dyha = "a wood infill is saved without Dyha=1 and reopened with it";
     static const char *drazka = "the groove capability (MuzeODrazku) is written only after a reopen";
-    static const char *pulpanel = "the accessories of a half panel are lost when its job is reopened";
     static const std::map<std::uint64_t, const char *> chyby = {
         {14, dyha},      {24, dyha},      {32, dyha},      {92, dyha},      {104, dyha},
         {116, dyha},     {136, dyha},     {144, dyha},     {46, drazka},    {110, drazka},
-        {115, drazka},   {184, drazka},   {194, drazka},   {133, pulpanel}, {135, pulpanel},
-        {141, pulpanel},
+        {115, drazka},   {184, drazka},   {194, drazka},
         {185, "a decorative-muntin execution's third picture gives a format the job file cannot "
               "store; the window shows 0,00"},
     };
