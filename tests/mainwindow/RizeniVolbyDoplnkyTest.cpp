@@ -30,6 +30,25 @@ struct RizeniDoplnkyTest : RizeniTest {
         ASSERT_TRUE(rizeni->Stav().DoplnkyButton);
     }
 
+    // A door handle, mounted and placed.
+    void NamontovanaKlamka()
+    {
+        dialogy.doplnky << Doplnky({"Klamka z szyldem"}, true);
+        dialogy.doplSup << DoplSup();
+        rizeni->Doplnky();
+        ASSERT_TRUE(s.SDoplnek1.DDoplnek.Umisten);
+    }
+    // The accessories dialog: the "Montaż" box of slot 1 left with each state in turn.
+    Krok Montaz(std::vector<bool> stavy)
+    {
+        return [this, stavy] {
+            TVDoplnky logika(s, zpravy, obrazky);
+            for (const bool stav : stavy)
+                logika.MontazExit(0, stav);
+            return logika.Potvrd();
+        };
+    }
+
     // What the window shows of the dimensions and the accessories.
     std::vector<std::string> Ukazane() const
     {
@@ -91,30 +110,16 @@ TEST_F(RizeniDoplnkyTest, AReopenedJobShowsAndSavesTheAccessoriesAsTheyWere)
          false, false},
         {"placed, then unmounted",
          [this] {
-             dialogy.doplnky << Doplnky({"Klamka z szyldem"}, true);
-             dialogy.doplSup << DoplSup();
-             rizeni->Doplnky();
-             ASSERT_TRUE(s.SDoplnek1.DDoplnek.Umisten);
-             dialogy.doplnky << [this] {
-                 TVDoplnky logika(s, zpravy, obrazky);
-                 logika.MontazExit(0, false);
-                 return logika.Potvrd();
-             };
+             NamontovanaKlamka();
+             dialogy.doplnky << Montaz({false});
              rizeni->Doplnky();
              ASSERT_FALSE(s.SDoplnek1.DDoplnek.Namontovat);
          },
          true, true},
         {"placed, unmounted and mounted again",
          [this] {
-             dialogy.doplnky << Doplnky({"Klamka z szyldem"}, true);
-             dialogy.doplSup << DoplSup();
-             rizeni->Doplnky();
-             dialogy.doplnky << [this] {
-                 TVDoplnky logika(s, zpravy, obrazky);
-                 logika.MontazExit(0, false);
-                 logika.MontazExit(0, true);
-                 return logika.Potvrd();
-             };
+             NamontovanaKlamka();
+             dialogy.doplnky << Montaz({false, true});
              // Mounted again, the accessory is placed anew.
              dialogy.doplSup << [this] {
                  TVDoplSup logika(s, 240, 480);
