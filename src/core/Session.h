@@ -384,6 +384,10 @@ void ZrusVse(Session &s);
 // Clears the line layout: no lines, thickness 15 for a Z-type panel, 10 otherwise.
 void VynulujCary(Session &s, bool Zetkova);
 
+// Whether a width and a height make dimensions at all: both at least 1 mm. A job file's
+// dimensions count as chosen by this rule, so the dimensions dialog applies it as well.
+inline bool RozmeryZadany(int Sirka, int Vyska) { return Sirka >= 1 && Vyska >= 1; }
+
 // Size limits of the panel and of the overlay sides from the materials and colours.
 // Urcite false (after reading a job file) caps an HPL panel at 900 x 2100.
 void NastavMaxima(Session &s, bool Urcite);

@@ -799,7 +799,7 @@ bool NactiData(Session &s, const std::string &S, Messages &Zpravy, const Clock &
     s.TurSirka = 0;
     s.TurVyska = 0;
     s.FixRozmer = false;
-    s.RozmerVybran = s.SSirka >= 1 && s.SVyska > 0;
+    s.RozmerVybran = RozmeryZadany(s.SSirka, s.SVyska);
     NastavMaxima(s, false);
     SetKodRysu(s, s.SVypln.DVypln.Kod);
     s.apRazitko = RazitkoSouboru(S);

@@ -64,9 +64,8 @@ Prochazka Vybrana(std::uint64_t seme)
 // seed, so a mend shows which of them pass again.
 const std::map<std::uint64_t, const char *> &ZnameChyby()
 {
-    static const char *pulpanel = "the accessories of a half panel are lost when its job is reopened";
+    // None at present: every fault the fixed seeds found is mended.
     static const std::map<std::uint64_t, const char *> chyby = {
-        {133, pulpanel}, {135, pulpanel}, {141, pulpanel},
     };
     return chyby;
 }

@@ -241,7 +241,12 @@ void TVDoplnky::MontazExit(int i, bool zaskrtnuto)
 {
     if (i < 0 || i >= kSlotu || sel_[std::size_t(i)].DDoplnek.Polozka < 0)
         return;
-    sel_[std::size_t(i)].DDoplnek.Namontovat = zaskrtnuto;
+    TDDoplnek &d = sel_[std::size_t(i)].DDoplnek;
+    d.Namontovat = zaskrtnuto;
+    // An accessory that is not mounted has no place on the panel: mounted again, it is
+    // placed anew (a job file keeps the place of a mounted accessory only).
+    if (!zaskrtnuto)
+        d.Umisten = false;
     obnovSeznam();
 }
 

@@ -114,7 +114,8 @@ public:
     // Removing a mark takes that accessory out of its slots and moves the later slots up.
     // Ticking an accessory that is already in a slot only sets the mark.
     void Zaskrtni(int radek, bool zaskrtnout);
-    // The "Montaż" box of slot i (0..3) left with the state `zaskrtnuto`.
+    // The "Montaż" box of slot i (0..3) left with the state `zaskrtnuto`; unmounted, the
+    // accessory is no longer placed (Umisten).
     void MontazExit(int i, bool zaskrtnuto);
     // The count or thickness field of slot i left: both values of the row are stored,
     // each held to its field's range.

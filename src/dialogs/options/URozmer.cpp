@@ -238,9 +238,11 @@ void TVRozmer::PoznamkyExit()
 
 int TVRozmer::Potvrd()
 {
-    s_.RozmerVybran = true;
     s_.SSirka = HodnotaSirky();
     s_.SVyska = HodnotaVysky();
+    // A width or height of 0 (a catalogue without minima lets the field hold it) is no
+    // size: the panel stays without dimensions, as its job file would reopen.
+    s_.RozmerVybran = RozmeryZadany(s_.SSirka, s_.SVyska);
     s_.SPoznamky = RadkyPoznamek();
 
     s_.Zesilena = checkBoxZ_.Povoleny && checkBoxZ_.Zaskrtnuto && listZesil_.Index >= 0;

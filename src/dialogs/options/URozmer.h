@@ -106,7 +106,8 @@ public:
     // The note lines as they are stored: a trailing line break makes no empty last line.
     std::vector<std::string> RadkyPoznamek() const;
 
-    // OK: RozmerVybran; SSirka, SVyska, SPoznamky from the fields; the thickening (Zesilena,
+    // OK: SSirka, SVyska, SPoznamky from the fields, RozmerVybran when both are at least
+    // 1 mm (RozmeryZadany); the thickening (Zesilena,
     // SZesil, IndZesil) from the check box and the selected row (an increase below 1 mm
     // over PomTloustka is no thickening); a changed SZesil drops the glass choice
     // (DekoryVybrany); then TloustkaVyplne and VnutTPR. Returns IDOK.

@@ -484,6 +484,38 @@ TEST_F(DemoDoplnky, ConfirmationCopiesTheSlotsOnlyWhenSlotOneIsFilled)
     EXPECT_EQ(Rozdily(predPrazdnou, Snimej(prazdna)), "");
 }
 
+// A placed accessory that is unmounted is no longer placed; its position stays in the
+// record but counts for nothing. Mounting it again does not place it again, and an
+// accessory left mounted keeps its place.
+TEST_F(DemoDoplnky, UnmountingAPlacedAccessoryUnplacesIt)
+{
+    s.DoplnkyVybrany = true;
+    for (TODoplnek *o : {&s.SDoplnek1, &s.SDoplnek2, &s.SDoplnek3}) {
+        *o = zKatalogu(o == &s.SDoplnek1 ? kKlamka : o == &s.SDoplnek2 ? kKolatka : kPP12, 1);
+        o->DDoplnek.Namontovat = o->DDoplnek.Umisten = true;
+        o->DDoplnek.Zleva = 150;
+        o->DDoplnek.Zdola = 1000;
+    }
+    TVDoplnky d(s, m, obrazky);
+    d.MontazExit(0, false);
+    d.MontazExit(1, false);
+    d.MontazExit(1, true);
+    EXPECT_EQ(d.Potvrd(), IDOK);
+    struct Ocekavany {
+        const TDDoplnek &d;
+        bool namontovat, umisten;
+    } ocekavane[] = {{s.SDoplnek1.DDoplnek, false, false},
+                     {s.SDoplnek2.DDoplnek, true, false},
+                     {s.SDoplnek3.DDoplnek, true, true}};
+    for (const Ocekavany &o : ocekavane) {
+        SCOPED_TRACE(o.d.Nazev);
+        EXPECT_EQ(o.d.Namontovat, o.namontovat);
+        EXPECT_EQ(o.d.Umisten, o.umisten);
+        EXPECT_EQ(o.d.Zleva, 150);
+        EXPECT_EQ(o.d.Zdola, 1000);
+    }
+}
+
 TEST_F(DemoDoplnky, CancelLeavesTheSessionAsItWas)
 {
     // Accessories chosen before, a muntin set, a handle.

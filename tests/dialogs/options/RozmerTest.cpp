@@ -426,6 +426,41 @@ TEST(RozmerTest, OKWritesDimensionsAndThickening)
     }
 }
 
+// An infill whose catalogue has no minima lets a field end at 0 after its warning. A width
+// or height of 0 is no size: OK stores the fields but leaves the panel without dimensions,
+// as a job file with them reopens; any size of at least 1 mm counts.
+TEST(RozmerTest, OKWithAWidthOrHeightOfZeroLeavesThePanelWithoutDimensions)
+{
+    struct Pripad {
+        const char *sirka, *vyska;
+        int sirkaPo, vyskaPo;
+        bool vybran;
+    } pripady[] = {
+        {"-10", "1500", 0, 1500, false},
+        {"800", "-10", 800, 0, false},
+        {"0", "0", 0, 0, false},
+        {"95", "1500", 95, 1500, true}, // short text: focus back, no check, still a size
+        {"800", "1", 800, 1, true},
+    };
+    for (const Pripad &p : pripady) {
+        SCOPED_TRACE(std::string(p.sirka) + " x " + p.vyska);
+        Session s = Relace();
+        s.SVypln.DVypln.MinSirkaF2 = s.SVypln.DVypln.MinVyskaF2 = 0;
+        s.RozmerVybran = true; // dimensions confirmed before
+        FakeMessages m;
+        TVRozmer d(s, m);
+        d.Aktivace();
+        d.NastavSirku(p.sirka);
+        d.SirkaExit();
+        d.NastavVysku(p.vyska);
+        d.VyskaExit();
+        EXPECT_EQ(d.Potvrd(), IDOK);
+        EXPECT_EQ(s.SSirka, p.sirkaPo);
+        EXPECT_EQ(s.SVyska, p.vyskaPo);
+        EXPECT_EQ(s.RozmerVybran, p.vybran);
+    }
+}
+
 TEST(RozmerTest, OKReappliesTheReinforcementRules)
 {
     // Sound damping needs the 10 mm thickening: dropping it drops the reinforcement.
