@@ -47,7 +47,7 @@ protected:
 void BM_NactiDataNazviOcen_Large(benchmark::State &state)
 {
     const SystemClock hodiny;
-    cli::RecordingMessages zpravy;
+    RecordingMessages zpravy;
     Session s;
     qmrbench::Konfiguruj(s, gVelky->Koren());
     const std::string &job = gZakazky.at(kZakazek / 2);
@@ -79,14 +79,14 @@ void BM_NactiDataNazviOcen_Large(benchmark::State &state)
 void BM_JobPricer_Large(benchmark::State &state)
 {
     const SystemClock hodiny;
-    cli::JobPricer cenik(gVelky->Koren() + "quilmar-cli", hodiny);
+    JobPricer cenik(gVelky->Koren() + "quilmar-cli", hodiny);
     const std::string &job = gZakazky.at(kZakazek / 2);
-    if (cenik.Price(job).status != cli::FileStatus::Accepted) { // warm
+    if (cenik.Price(job).status != FileStatus::Accepted) { // warm
         state.SkipWithError("job refused");
         return;
     }
     for (auto _ : state) {
-        const cli::FileResult r = cenik.Price(job);
+        const FileResult r = cenik.Price(job);
         benchmark::DoNotOptimize(r.session->nKonecna);
     }
 }

@@ -1,7 +1,7 @@
 // The job list of a folder of 1,000 job files on the large generated catalogue: every
 // file read, priced and turned into a row ("Zlecenia" window, `quilmar-cli list`), on one
 // thread and on one per core, and the memory the finished list takes.
-#include "cli/SeznamZakazek.h"
+#include "joblist/SeznamZakazek.h"
 #include "core/Clock.h"
 
 #include "TisicZakazek.h"

@@ -67,9 +67,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         fuzzfolder::Write(Program() + "DATA/" + kSoubory[data[0] % std::size(kSoubory)], data + 1, size - 1);
 
     PevnyCas hodiny;
-    qmr::cli::JobPricer cenik(Program() + "quilmar-cli", hodiny);
+    qmr::JobPricer cenik(Program() + "quilmar-cli", hodiny);
     for (const std::string &z : zakazky) {
-        const qmr::cli::FileResult r = cenik.Price(z);
+        const qmr::FileResult r = cenik.Price(z);
         (void)qmr::cli::JsonLine(r);
     }
     return 0;

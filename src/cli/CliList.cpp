@@ -1,6 +1,6 @@
 #include "cli/CliList.h"
 
-#include "cli/SeznamZakazek.h"
+#include "joblist/SeznamZakazek.h"
 #include "core/Session.h"
 
 #include <CLI/CLI.hpp>

@@ -1,6 +1,6 @@
 #pragma once
 // `quilmar-cli [--root DIR] list [--csv[=excel]] [--recursive] FOLDER`: the list of the
-// job files of a folder as the "Zlecenia" window shows it (cli/SeznamZakazek.h), sorted
+// job files of a folder as the "Zlecenia" window shows it (joblist/SeznamZakazek.h), sorted
 // by file name: one JSON object per file and line, with --csv the CSV for scripts, with
 // --csv=excel the window's export for a spreadsheet.
 // Files that are no job files are listed with the reason. Exit status: 0 listed, 1 the

@@ -35,86 +35,14 @@
 // full stop, rounded half to even; fields quoted when they hold a comma, a quote or a
 // line break (quotes doubled).
 #include "cli/CliApp.h"
-#include "core/CatalogueFiles.h"
-#include "core/Currency.h"
-#include "core/Messages.h"
-#include "core/Session.h"
-#include "jobfiles/UlozeneCeny.h"
+#include "joblist/JobPricer.h"
 
-#include <iosfwd>
-#include <memory>
-#include <optional>
 #include <string>
-#include <utility>
-#include <vector>
-
-namespace qmr {
-class Clock;
-}
 
 namespace qmr::cli {
 
-// Records every message box as [caption, text] and answers without asking anybody: OK for
-// a box with an OK button only, otherwise the negative answer (No, Cancel, Abort), so a
-// question never leads to a save or another action.
-class RecordingMessages : public Messages {
-public:
-    int Hlaska(const std::string &Nadpis, const std::string &Text, unsigned Flags) override;
-    const std::vector<std::pair<std::string, std::string>> &Zaznam() const { return zaznam_; }
-    void Clear() { zaznam_.clear(); }
-
-private:
-    std::vector<std::pair<std::string, std::string>> zaznam_;
-};
-
-// Outcome of one job file.
-enum class FileStatus {
-    Accepted,   // read and priced
-    Rejected,   // refused by the job-file reader (its message is recorded)
-    Unreadable, // missing, not a regular file or cannot be opened
-    Failed,     // read, but the description or pricing raised an error (recorded)
-};
-
-struct FileResult {
-    std::string file; // as given
-    FileStatus status = FileStatus::Unreadable;
-    std::string error; // the reason of Unreadable / Failed
-    std::vector<std::pair<std::string, std::string>> messages;
-    std::vector<std::string> warnings; // of an accepted file (Varovani)
-    std::unique_ptr<Session> session; // the priced session (Accepted; else the state reached)
-    std::optional<UlozeneCeny> saved;  // the figures saved with the job (Accepted, when it has them)
-};
-
-// Opens and prices job files one after another against one program folder. Every file
-// gets a fresh session; the parsed catalogue and configuration files are kept between
-// files (each is re-read when it changes on disk).
-class JobPricer {
-public:
-    // executablePath: the program's executable in the program folder (the paths are set
-    // up from it as at start-up: DATA/ beside it).
-    JobPricer(std::string executablePath, const Clock &clock);
-
-    FileResult Price(const std::string &file);
-
-    // The program folder and data folder the sessions use.
-    const std::string &ProgramDir() const { return programDir_; }
-    const std::string &DataDir() const { return dataDir_; }
-
-private:
-    std::string exe_;
-    std::string programDir_;
-    std::string dataDir_;
-    const Clock &clock_;
-    CatalogueFiles cache_;
-};
-
 // Exit status of a run whose files were all priced, some with warnings.
 inline constexpr int kExitWarnings = 4;
-
-// What makes the price of a priced session incomplete (VarovaniCeny): missing price
-// settings, the items the catalogue does not have ("Brak w katalogu: kolor X, szkło Y");
-// empty when nothing is missing.
-std::vector<std::string> Varovani(const Session &s);
 
 // The JSON line of a result (without the line break).
 std::string JsonLine(const FileResult &r);
@@ -122,10 +50,6 @@ std::string JsonLine(const FileResult &r);
 // The CSV header and a row of an accepted result (without the line break).
 std::string CsvHeader();
 std::string CsvRow(const FileResult &r);
-// A CSV field, quoted when it holds the separator, a quote or a line break.
-std::string CsvField(const std::string &text, char separator = ',');
-// An amount with two decimals and a full stop, rounded half to even ("5.50", "-0.13").
-std::string Amount2(Currency c);
 
 // The price command (registered in Prikazy.cpp).
 Prikaz PridejPrice(CLI::App &app, Kontext &k);

@@ -2,8 +2,8 @@
 
 #include "admin/PrepocetKatalogu.h"
 #include "admin/UKoef.h"
-#include "cli/CliPrice.h"
 #include "core/Session.h"
+#include "joblist/JobPricer.h"
 
 #include <CLI/CLI.hpp>
 

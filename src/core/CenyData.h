@@ -36,6 +36,8 @@ struct TDefaultData {
     int Vyska = 0; // proposed panel height
 };
 
+// The preferences, [Volby] of the configuration file: what a new job starts with (the proposed
+// panel size). Read into Session::SVolby at start-up, changed by the preferences dialog.
 struct TVolby {
     TDefaultData DefaultData;
 };

@@ -20,7 +20,7 @@ constexpr const char *CRLF = "\r\n";
 
 } // namespace
 
-TFormular::TFormular(Session &s, Messages &m, const Clock &hodiny, MailClient &mail, Dialogy &dialogy,
+TFormular::TFormular(Session &s, Messages &m, const Clock &hodiny, MailClient &mail, ObecneDialogy &dialogy,
                      AkceFormulare akce, const char *titulek, Formular druh)
     : s_(s), m_(m), hodiny_(hodiny), mail_(mail), dialogy_(dialogy), akce_(std::move(akce))
 {

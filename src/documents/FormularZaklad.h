@@ -5,7 +5,7 @@
 // line, its checks of the number and the date, and its commands.
 #include "core/Session.h"
 #include "core/Umisteni.h"
-#include "dialogs/common/Dialogy.h"
+#include "dialogs/common/ObecneDialogy.h"
 #include "documents/Formulare.h"
 #include "documents/Radky.h"
 
@@ -132,7 +132,7 @@ protected:
     // notes, number, quantity and signature, and the mail button by the communication
     // mode. The form prices itself when it has set up its own fields. The menu's dialogs
     // (password, price settings, customer, supplier, printer set-up) open through dialogy.
-    TFormular(Session &s, Messages &m, const Clock &hodiny, MailClient &mail, Dialogy &dialogy,
+    TFormular(Session &s, Messages &m, const Clock &hodiny, MailClient &mail, ObecneDialogy &dialogy,
               AkceFormulare akce, const char *titulek, Formular druh);
 
     // The price line again (from the pricing engine's outputs).
@@ -181,7 +181,7 @@ protected:
     Messages &m_;
     const Clock &hodiny_;
     MailClient &mail_;
-    Dialogy &dialogy_;
+    ObecneDialogy &dialogy_;
     AkceFormulare akce_;
 
     std::string titulek_;

@@ -19,7 +19,7 @@ template <class Formular, class Akce, class Data, class VlastniPole>
 std::optional<Data> Vytiskni(Session &s, Messages &m, const Clock &h, const PoleFormulare &p, VlastniPole Vlastni)
 {
     ZadnaPosta posta;
-    ZadneDialogy dialogy;
+    ZadneObecneDialogy dialogy;
     std::optional<Data> data;
     Akce akce;
     akce.Tisk = [&data](const Data &d) { data = d; };

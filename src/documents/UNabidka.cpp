@@ -19,7 +19,7 @@ constexpr const char *CRLF = "\r\n";
 
 } // namespace
 
-TNabidka::TNabidka(Session &s, Messages &m, const Clock &hodiny, MailClient &mail, Dialogy &dialogy,
+TNabidka::TNabidka(Session &s, Messages &m, const Clock &hodiny, MailClient &mail, ObecneDialogy &dialogy,
                    NabidkaAkce akce)
     : TFormular(s, m, hodiny, mail, dialogy, std::move(static_cast<AkceFormulare &>(akce)), kTitulek,
                 Formular::Nabidka),

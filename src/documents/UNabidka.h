@@ -12,7 +12,7 @@
 //
 // Printing and the gateway are reached through NabidkaAkce (an empty member is a
 // function the program does not have: its command does the rest of its work and skips
-// that step), the menu's dialogs through Dialogy.
+// that step), the menu's dialogs through ObecneDialogy.
 #include "documents/FormularZaklad.h"
 
 #include <functional>
@@ -76,7 +76,7 @@ public:
     // transport preselected when the settings include a transport price, the mail button
     // by the communication mode, and the price line. Writes nothing to the session but
     // the outputs of the pricing engine; throws what the pricing engine throws.
-    TNabidka(Session &s, Messages &m, const Clock &hodiny, MailClient &mail, Dialogy &dialogy, NabidkaAkce akce);
+    TNabidka(Session &s, Messages &m, const Clock &hodiny, MailClient &mail, ObecneDialogy &dialogy, NabidkaAkce akce);
 
     // ---- What the view shows (beyond TFormular) -------------------------------------
     int Platnost() const { return platnost_; }

@@ -28,7 +28,7 @@ bool BezKodu(const std::string &kod)
 
 } // namespace
 
-TObjed::TObjed(Session &s, Messages &m, const Clock &hodiny, MailClient &mail, Dialogy &dialogy, ObjedAkce akce)
+TObjed::TObjed(Session &s, Messages &m, const Clock &hodiny, MailClient &mail, ObecneDialogy &dialogy, ObjedAkce akce)
     : TFormular(s, m, hodiny, mail, dialogy, std::move(static_cast<AkceFormulare &>(akce)), kTitulek,
                 Formular::Objed),
       tisk_(std::move(akce.Tisk)), nahled_(std::move(akce.Nahled)), testZapisu_(std::move(akce.TestZapisu)),

@@ -12,7 +12,7 @@
 //
 // Printing and the gateway are reached through ObjedAkce (an empty member is a function
 // the program does not have: its command does the rest of its work and skips that step),
-// the menu's dialogs and the customer definition before a mail through Dialogy.
+// the menu's dialogs and the customer definition before a mail through ObecneDialogy.
 #include "documents/FormularZaklad.h"
 #include "documents/TiskObjednavky.h"
 
@@ -58,7 +58,7 @@ public:
     // has a price; the choice is open only while it has one), the buttons by the
     // communication mode, and the price line. Writes nothing to the session but the
     // outputs of the pricing engine; throws what the pricing engine throws.
-    TObjed(Session &s, Messages &m, const Clock &hodiny, MailClient &mail, Dialogy &dialogy, ObjedAkce akce);
+    TObjed(Session &s, Messages &m, const Clock &hodiny, MailClient &mail, ObecneDialogy &dialogy, ObjedAkce akce);
 
     // ---- What the view shows (beyond TFormular) -------------------------------------
     bool DopravaPovolena() const { return dopravaPovolena_; }

@@ -2,6 +2,7 @@
 
 #include "core/Funkce.h"
 #include "core/IniFile.h"
+#include "jobfiles/KliceObjednavky.h"
 
 #include <filesystem>
 #include <optional>
@@ -90,7 +91,7 @@ std::string NavrhniCislo(const std::string &slozka)
             continue;
         try {
             const IniFile f(it->path().string());
-            const std::string cislo = Trim(f.ReadString("Objednavka", "Cislo", ""));
+            const std::string cislo = Trim(f.ReadString(kSekceObjednavky, KlicObjednavky(PoleObjednavky::Cislo), ""));
             if (cislo.empty() || !Rozloz(cislo))
                 continue;
             cisla.push_back(cislo);

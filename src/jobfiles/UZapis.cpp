@@ -12,6 +12,7 @@
 #include "core/IniFile.h"
 #include "core/Messages.h"
 #include "core/TSifraSoubor.h"
+#include "jobfiles/KliceObjednavky.h"
 #include "jobfiles/NedavneSoubory.h"
 #include "jobfiles/Odeslani.h"
 #include "jobfiles/UlozeneCeny.h"
@@ -33,7 +34,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char *kObjednavka = "Objednavka";
 constexpr const char *kFirma = "Firma";
 constexpr const char *kVypln = "Vypln";
 constexpr const char *kPoznamky = "Poznamky";
@@ -403,16 +403,17 @@ void KliceDoplnku(P &p, S &s, D &d, const std::string &c)
 void ZapisObjednavku(TSifraSoubor &f, const Session &s, const std::string &Vystaveni,
                      const std::string &Dodani)
 {
-    Zapisovac z(f, kObjednavka);
-    z.S("Verze", s.apVerze);
-    z.S("Preklad", s.apDatum);
-    z.S("Cislo", s.apCislo);
-    z.S("Vystaveni", Vystaveni);
-    z.S("Dodani", Dodani);
-    z.I("Typ", s.TypZakazky);
-    z.N("Pocet", s.apPocet);
-    z.B("Odvoz", s.apOdvoz);
-    z.S("Podpis", s.apPodpis);
+    using P = PoleObjednavky;
+    Zapisovac z(f, kSekceObjednavky);
+    z.S(KlicObjednavky(P::Verze), s.apVerze);
+    z.S(KlicObjednavky(P::Preklad), s.apDatum);
+    z.S(KlicObjednavky(P::Cislo), s.apCislo);
+    z.S(KlicObjednavky(P::Vystaveni), Vystaveni);
+    z.S(KlicObjednavky(P::Dodani), Dodani);
+    z.I(KlicObjednavky(P::Typ), s.TypZakazky);
+    z.N(KlicObjednavky(P::Pocet), s.apPocet);
+    z.B(KlicObjednavky(P::Odvoz), s.apOdvoz);
+    z.S(KlicObjednavky(P::Podpis), s.apPodpis);
 }
 
 void ZapisFirmu(TSifraSoubor &f, const TFirmaData &d)
@@ -712,7 +713,7 @@ bool NactiDataPrijme(const std::string &S)
     if (!LzeCist(S))
         return false;
     const IniFile f(S, kLimityZakazky);
-    const int typ = f.ReadInteger(kObjednavka, "Typ", 9);
+    const int typ = f.ReadInteger(kSekceObjednavky, KlicObjednavky(PoleObjednavky::Typ), 9);
     return typ == 1 || typ == 2;
 }
 
@@ -724,7 +725,8 @@ bool NactiData(Session &s, const std::string &S, Messages &Zpravy, const Clock &
     IniFile f(lzeCist ? S : std::string(), kLimityZakazky);
     // The job is read in one go: one parse, no freshness check per key.
     f.SetCheckOnRead(false);
-    const int typ = lzeCist ? f.ReadInteger(kObjednavka, "Typ", 9) : 9;
+    using P = PoleObjednavky;
+    const int typ = lzeCist ? f.ReadInteger(kSekceObjednavky, KlicObjednavky(P::Typ), 9) : 9;
     if (typ != 1 && typ != 2) {
         Zpravy.Chyba(kFiltrZakazek, kZlyPlik + S);
         return false;
@@ -732,14 +734,14 @@ bool NactiData(Session &s, const std::string &S, Messages &Zpravy, const Clock &
     // A catalogue that cannot be read ends the command before the open job is touched.
     for (const char *katalog : {kVyplne, kBarvy, kDekory, kDoplnky, kVitraze, kMrizky})
         Katalog(s, katalog).CheckReadable();
-    const Ctenar o(f, kObjednavka);
+    const Ctenar o(f, kSekceObjednavky);
     const Ctenar v(f, kVypln);
 
     s.NovaVypln = false;
     s.apPath = S;
     s.apSoubor = JmenoSouboru(S);
     s.DataPath = SlozkaSouboru(S);
-    const std::string verze = o.S("Verze", "???");
+    const std::string verze = o.S(KlicObjednavky(P::Verze), "???");
     if (verze != s.apVerze)
         Zpravy.Hlaska(kFiltrZakazek, kUwagaVerze + verze, 0);
 
@@ -747,15 +749,15 @@ bool NactiData(Session &s, const std::string &S, Messages &Zpravy, const Clock &
     VycistiZaznamy(s);
     s.DoplnkyVybrany = false;
 
-    s.apTermin = Datum(o.S("Dodani"), Hodiny);
-    s.apCislo = o.S("Cislo");
+    s.apTermin = Datum(o.S(KlicObjednavky(P::Dodani)), Hodiny);
+    s.apCislo = o.S(KlicObjednavky(P::Cislo));
     if (s.apCislo.empty())
         s.apCislo = JenJmeno(s.apSoubor);
     s.TypZakazky = typ;
-    s.apPocet = Omez(o.I("Pocet", 1), 0, kMaxPocet);
-    s.apPodpis = o.S("Podpis");
-    s.apDatObj = Datum(o.S("Vystaveni"), Hodiny);
-    s.apOdvoz = o.B("Odvoz");
+    s.apPocet = Omez(o.I(KlicObjednavky(P::Pocet), 1), 0, kMaxPocet);
+    s.apPodpis = o.S(KlicObjednavky(P::Podpis));
+    s.apDatObj = Datum(o.S(KlicObjednavky(P::Vystaveni)), Hodiny);
+    s.apOdvoz = o.B(KlicObjednavky(P::Odvoz));
     if (s.apZakaznik)
         NactiZakaznika(f, s.Zakaznik.Data);
     s.apOdeslani = NactiOdeslani(f);

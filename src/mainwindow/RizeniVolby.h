@@ -7,7 +7,7 @@
 //
 // Every command runs through RunCommand: a platform failure ends it with one message.
 #include "catalogues/PictureStore.h"
-#include "dialogs/common/Dialogy.h"
+#include "dialogs/infill/Dialogy.h"
 #include "jobfiles/UZapis.h"
 #include "jobfiles/UlozeneCeny.h"
 #include "mainwindow/UVolba.h"

@@ -2,7 +2,7 @@
 
 #include "core/Messages.h"
 #include "dialogs/infill/UFormat.h"
-#include "dialogs/infill/UPrava.h"
+#include "dialogs/infill/UOPrava.h"
 #include "dialogs/infill/UTyp.h"
 #include "dialogs/infill/UVypln.h"
 

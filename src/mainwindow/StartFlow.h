@@ -19,7 +19,7 @@
 //  6. repaint (also when the flow stopped in step 1).
 #include "catalogues/PictureStore.h"
 #include "core/Session.h"
-#include "dialogs/common/Dialogy.h"
+#include "dialogs/infill/Dialogy.h"
 #include "mainwindow/UVolba.h"
 #include "mainwindow/UVolbaModel.h"
 

@@ -143,8 +143,7 @@ void VolbaZrusVse(Session &s, VolbaStav &st)
     s.SVypln.DVypln.Polozka = -1;
     s.VyplnVybrana = false;
     s.NeznamaVypln.clear();
-    // The profile variables of the other product line (ProfilVybran, TyceVybrany,
-    // TextProfil, PrvniSirka, SPocetZ) do not exist in this program.
+    // There is no profile to choose: the window's profile line (TextProfilu) stays empty.
     s.SFormat = -1;
     s.SZaskleni = -1;
     s.RozmerVybran = false;

@@ -109,9 +109,9 @@ protected:
     // The page of the job as the command prints it.
     qmr::StranaTisku Strana(qmr::cli::Doklad d, const std::string &job, const qmr::PoleFormulare &p)
     {
-        qmr::cli::JobPricer cenik(Koren() + "/quilmar-cli", hodiny);
-        qmr::cli::FileResult r = cenik.Price(job);
-        EXPECT_EQ(r.status, qmr::cli::FileStatus::Accepted) << r.error;
+        qmr::JobPricer cenik(Koren() + "/quilmar-cli", hodiny);
+        qmr::FileResult r = cenik.Price(job);
+        EXPECT_EQ(r.status, qmr::FileStatus::Accepted) << r.error;
         qmr::QtPictureStore o;
         qmr::ZpracujRys(*r.session, o);
         const auto s = qmr::cli::StranaDokladu(d, *r.session, zpravy, hodiny, p, o);
@@ -239,9 +239,9 @@ TEST_F(CliDokladTest, the_form_and_the_command_line_give_the_same_page)
 {
     // The quote form as the dealer uses it on the opened job: full version, 5 days, 3 pieces.
     const std::string job = Job("job.qms", Vypln(kDvePoznamky));
-    qmr::cli::JobPricer cenik(Koren() + "/quilmar-cli", hodiny);
-    qmr::cli::FileResult r = cenik.Price(job);
-    ASSERT_EQ(r.status, qmr::cli::FileStatus::Accepted);
+    qmr::JobPricer cenik(Koren() + "/quilmar-cli", hodiny);
+    qmr::FileResult r = cenik.Price(job);
+    ASSERT_EQ(r.status, qmr::FileStatus::Accepted);
     qmr::QtPictureStore o;
     qmr::ZpracujRys(*r.session, o);
     std::optional<qmr::DataNabidky> data;

@@ -293,9 +293,9 @@ TEST_F(CliTest, every_file_is_priced_in_a_fresh_session)
 TEST_F(CliTest, a_catalogue_changed_between_two_files_prices_the_second_with_the_new_prices)
 {
     const std::string job = ZakazkaVyplne();
-    qmr::cli::JobPricer cenik(Koren() + "/quilmar-cli", hodiny);
-    const qmr::cli::FileResult prvni = cenik.Price(job);
-    ASSERT_EQ(prvni.status, qmr::cli::FileStatus::Accepted);
+    qmr::JobPricer cenik(Koren() + "/quilmar-cli", hodiny);
+    const qmr::FileResult prvni = cenik.Price(job);
+    ASSERT_EQ(prvni.status, qmr::FileStatus::Accepted);
     EXPECT_EQ(prvni.session->nVypln.ToFixed4(), "542.0000");
 
     // The base price of A1 in format 1, glazing S2 doubled (and the file's size changed).
@@ -306,8 +306,8 @@ TEST_F(CliTest, a_catalogue_changed_between_two_files_prices_the_second_with_the
     text.replace(pos, text.find("\r\n", pos) + 2 - pos, "; repriced\r\n" + qmrtest::JobSifra("ZCF1S2", 20000));
     dir.write("DATA/vyplne.qmr", text);
 
-    const qmr::cli::FileResult druhy = cenik.Price(job);
-    ASSERT_EQ(druhy.status, qmr::cli::FileStatus::Accepted);
+    const qmr::FileResult druhy = cenik.Price(job);
+    ASSERT_EQ(druhy.status, qmr::FileStatus::Accepted);
     EXPECT_EQ(druhy.session->nVypln.ToFixed4(), "1084.0000");
 }
 
@@ -336,9 +336,9 @@ TEST(CliFormat, csv_names_the_currency_of_each_figure_beside_it)
         {1, "j.qms,N-1,Vzor,100.00,CZK,130.00,EUR,100.00,CZK,120.00,PLN,-20.00"},
     };
     for (const auto &p : pripady) {
-        qmr::cli::FileResult r;
+        qmr::FileResult r;
         r.file = "j.qms";
-        r.status = qmr::cli::FileStatus::Accepted;
+        r.status = qmr::FileStatus::Accepted;
         r.session = std::make_unique<qmr::Session>();
         qmr::Session &s = *r.session;
         s.apCislo = "N-1";
@@ -365,19 +365,19 @@ TEST(CliFormat, amounts_round_to_two_decimals_half_to_even)
         {12345678950, "1234567.90"}, {12345678850, "1234567.88"}, {999950, "100.00"},
     };
     for (const auto &[raw, text] : pripady)
-        EXPECT_EQ(qmr::cli::Amount2(Currency::FromRaw(raw)), text) << raw;
+        EXPECT_EQ(qmr::Amount2(Currency::FromRaw(raw)), text) << raw;
 }
 
 TEST(CliFormat, csv_fields_are_quoted_only_when_needed)
 {
-    EXPECT_EQ(qmr::cli::CsvField("plain text"), "plain text");
-    EXPECT_EQ(qmr::cli::CsvField("a,b"), "\"a,b\"");
-    EXPECT_EQ(qmr::cli::CsvField("12\" panel"), "\"12\"\" panel\"");
-    EXPECT_EQ(qmr::cli::CsvField("two\nlines"), "\"two\nlines\"");
-    EXPECT_EQ(qmr::cli::CsvField(""), "");
+    EXPECT_EQ(qmr::CsvField("plain text"), "plain text");
+    EXPECT_EQ(qmr::CsvField("a,b"), "\"a,b\"");
+    EXPECT_EQ(qmr::CsvField("12\" panel"), "\"12\"\" panel\"");
+    EXPECT_EQ(qmr::CsvField("two\nlines"), "\"two\nlines\"");
+    EXPECT_EQ(qmr::CsvField(""), "");
     // With another separator: that one is quoted, a comma is not.
-    EXPECT_EQ(qmr::cli::CsvField("a;b", ';'), "\"a;b\"");
-    EXPECT_EQ(qmr::cli::CsvField("a,b", ';'), "a,b");
+    EXPECT_EQ(qmr::CsvField("a;b", ';'), "\"a;b\"");
+    EXPECT_EQ(qmr::CsvField("a,b", ';'), "a,b");
 }
 
 TEST_F(CliTest, refused_file_exits_3_with_its_message_on_standard_error)

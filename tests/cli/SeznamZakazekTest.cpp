@@ -4,7 +4,7 @@
 
 #include "cli/CliApp.h"
 #include "cli/CliPrice.h"
-#include "cli/SeznamZakazek.h"
+#include "joblist/SeznamZakazek.h"
 
 #include <nlohmann/json.hpp>
 
@@ -81,11 +81,11 @@ TEST_F(SeznamTest, PriceNowIsThePriceCommandsFinalPrice)
 {
     ZdrazVyplnA1();
     const std::vector<RadekZakazky> radky = Sestav(1);
-    qmr::cli::JobPricer cenik(Program(), hodiny);
+    qmr::JobPricer cenik(Program(), hodiny);
     for (const RadekZakazky &r : radky) {
         if (!r.Zakazka)
             continue;
-        const qmr::cli::FileResult f = cenik.Price(r.Cesta);
+        const qmr::FileResult f = cenik.Price(r.Cesta);
         ASSERT_TRUE(r.CenaNyni);
         EXPECT_EQ(*r.CenaNyni, f.session->nKonecna) << r.Soubor;
     }
@@ -234,7 +234,7 @@ TEST_F(SeznamTest, SpreadsheetFormHasPolishCaptionsSemicolonsAndDecimalCommas)
 
     // The same values as the machine form: amounts with a decimal comma, the rest alike.
     const auto d = [](const qmr::Currency &c) {
-        std::string a = qmr::cli::Amount2(c);
+        std::string a = qmr::Amount2(c);
         a[a.size() - 3] = ',';
         return a;
     };
@@ -309,8 +309,8 @@ TEST(SeznamCsv, SpreadsheetFieldsAreQuotedAndKeptFromBeingFormulas)
 TEST_F(SeznamTest, PriceCommandAddsTheSavedFiguresAndTheDifference)
 {
     ZdrazVyplnA1();
-    qmr::cli::JobPricer cenik(Program(), hodiny);
-    const qmr::cli::FileResult r = cenik.Price(vypln);
+    qmr::JobPricer cenik(Program(), hodiny);
+    const qmr::FileResult r = cenik.Price(vypln);
     ASSERT_TRUE(r.saved);
     const nlohmann::ordered_json j = nlohmann::ordered_json::parse(qmr::cli::JsonLine(r));
     const qmr::Session &bylo = relace["a-vypln.qms"];
@@ -319,12 +319,12 @@ TEST_F(SeznamTest, PriceCommandAddsTheSavedFiguresAndTheDifference)
     EXPECT_EQ(j["saved_currency"], bylo.cMenaNab);
     EXPECT_EQ(j["saved_at"], "05.03.2024 00:00");
     EXPECT_EQ(j["difference"], (r.session->nKonecna - bylo.nKonecna).ToFixed4());
-    const std::string konec = qmr::cli::Amount2(bylo.nKonecna) + "," + bylo.cMenaNab + "," +
-                              qmr::cli::Amount2(r.session->nKonecna - bylo.nKonecna);
+    const std::string konec = qmr::Amount2(bylo.nKonecna) + "," + bylo.cMenaNab + "," +
+                              qmr::Amount2(r.session->nKonecna - bylo.nKonecna);
     EXPECT_EQ(qmr::cli::CsvRow(r).substr(qmr::cli::CsvRow(r).size() - konec.size()), konec);
 
     // A job without them: no such members, empty CSV fields.
-    const qmr::cli::FileResult s = cenik.Price(stara);
+    const qmr::FileResult s = cenik.Price(stara);
     EXPECT_FALSE(s.saved);
     EXPECT_FALSE(nlohmann::ordered_json::parse(qmr::cli::JsonLine(s)).contains("saved_final_price"));
     EXPECT_EQ(qmr::cli::CsvRow(s).substr(qmr::cli::CsvRow(s).size() - 3), ",,,");

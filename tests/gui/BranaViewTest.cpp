@@ -16,7 +16,7 @@
 #include "support/GatewayProcess.h"
 #include "support/ObjednavkaBranou.h"
 #include "support/TestPaths.h"
-#include "transmission/UJason.h"
+#include "transmission/UMujJas.h"
 
 #include <QElapsedTimer>
 #include <QLabel>

@@ -7,8 +7,8 @@
 
 #include "dialogs/infill/KatalogVyplni.h"
 #include "dialogs/infill/UFormat.h"
+#include "dialogs/infill/UOPrava.h"
 #include "dialogs/infill/UORam.h"
-#include "dialogs/infill/UPrava.h"
 #include "dialogs/infill/UVypln.h"
 #include "gui/core/QtPictureStore.h"
 #include "gui/dialogs/infill/InfillViews.h"

@@ -4,6 +4,7 @@
 
 #include "core/Funkce.h"
 #include "dialogs/infill/VyberVyplne.h"
+#include "jobfiles/KliceObjednavky.h"
 
 #include <functional>
 
@@ -233,6 +234,18 @@ TEST_F(RoundTrip, EveryKeyWrittenIsReadBack)
         const std::string druhy = Uloz(y, "druhy.qms");
         EXPECT_EQ(qmrtest::TempDir::read(druhy), qmrtest::TempDir::read(prvni));
     }
+}
+
+// The order data go under the keys of the one table the reader and the job list use, all
+// of them and in its order.
+TEST_F(RoundTrip, TheOrderSectionHoldsTheKeysOfItsTable)
+{
+    PanelSPrekryvem(s);
+    OcekavejNavrat(s);
+    const qmr::IniFile f(Job("navrat.qms"));
+    EXPECT_EQ(f.ReadSection(qmr::kSekceObjednavky),
+              std::vector<std::string>(qmr::kKliceObjednavky.begin(), qmr::kKliceObjednavky.end()));
+    EXPECT_EQ(f.ReadString(qmr::kSekceObjednavky, qmr::KlicObjednavky(qmr::PoleObjednavky::Cislo), ""), "N-17");
 }
 
 TEST_F(RoundTrip, AccessoriesOnlyJobComesBackWithOnlyAccessoryKeys)

@@ -5,7 +5,7 @@
 
 #include "dialogs/infill/Snimek.h"
 #include "dialogs/infill/UFormat.h"
-#include "dialogs/infill/UPrava.h"
+#include "dialogs/infill/UOPrava.h"
 #include "dialogs/infill/UTyp.h"
 #include "dialogs/infill/UVypln.h"
 #include "dialogs/infill/UVyztuz.h"

@@ -6,7 +6,7 @@
 // has run out plays its `Vzdy` step when it has one, else closes with `vychozi` (IDCANCEL
 // unless a test changes it). Every dialog shown is recorded by name, in order.
 #include "core/Messages.h"
-#include "dialogs/common/Dialogy.h"
+#include "dialogs/infill/Dialogy.h"
 
 #include <deque>
 #include <functional>

@@ -1,7 +1,7 @@
 // The gateway client against the local gateway program (quilmar-gateway) as a real
 // process: the status, an order with its three attachments and a quote stored as the
 // job says, refused messages stored nowhere, and the slow and the silent gateway.
-#include "transmission/UJason.h"
+#include "transmission/UMujJas.h"
 
 #include "core/Funkce.h"
 #include "core/Session.h"

@@ -1,6 +1,6 @@
 // The order gateway client against a local HTTP server that records every request and
 // answers as the test says. Nothing leaves the loopback interface.
-#include "transmission/UJason.h"
+#include "transmission/UMujJas.h"
 
 #include "catalogues/Seznamy.h"
 #include "core/Errors.h"

@@ -3,7 +3,7 @@
 // answer is reported as unknown (and the gateway does store it); the job file records
 // every send; a second send asks first with the date; the gateway logs the repeat.
 #include "documents/UObjed.h"
-#include "transmission/UJason.h"
+#include "transmission/UMujJas.h"
 
 #include "core/IniFile.h"
 #include "documents/FormularFixture.h"

@@ -3,7 +3,7 @@
 // and the limit on the length of an answer; which ends of a post leave its outcome unknown.
 // Nothing leaves the loopback interface.
 #include "transmission/Cekani.h"
-#include "transmission/UJason.h"
+#include "transmission/UMujJas.h"
 
 #include "core/Session.h"
 #include "support/FakeMessages.h"

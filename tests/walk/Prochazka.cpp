@@ -3,7 +3,7 @@
 #include "walk/NahodnaPlatforma.h"
 
 #include "admin/UKoef.h"
-#include "cli/CliPrice.h"
+#include "joblist/JobPricer.h"
 #include "core/Funkce.h"
 #include "documents/Radky.h"
 #include "documents/TiskNabidky.h"
@@ -906,7 +906,7 @@ private:
         InitSession(vzor_, dir_.file("quilmar"));
         SeznamyVyplni(vzor_);
         SeznamyBarev(vzor_);
-        cenik_ = std::make_unique<cli::JobPricer>(dir_.file("quilmar"), hodiny_);
+        cenik_ = std::make_unique<JobPricer>(dir_.file("quilmar"), hodiny_);
     }
 
     // The window's final price equals the command line's on the job saved now.
@@ -915,9 +915,9 @@ private:
         if (!Ocenena(o.s) || !o.rizeni->Stav().ChybaOceneni.empty())
             return std::nullopt;
         const std::string cesta = kontrola("ted.qms");
-        const cli::FileResult r = cenik_->Price(cesta);
+        const FileResult r = cenik_->Price(cesta);
         const std::string nazev = p == Prikaz::Prepocet ? "recalculated-price" : "price";
-        if (r.status != cli::FileStatus::Accepted || !r.session)
+        if (r.status != FileStatus::Accepted || !r.session)
             return Selhani{-1, nazev, "the saved job is not accepted by the pricer: " + r.error};
         const std::string okno = MyCurrStr(o.s.nKonecna, 10);
         const std::string znovu = MyCurrStr(r.session->nKonecna, 10);
@@ -1077,7 +1077,7 @@ private:
     TempDir dir_;
     FakeClock hodiny_{2024, 3, 5};
     Session vzor_;
-    std::unique_ptr<cli::JobPricer> cenik_;
+    std::unique_ptr<JobPricer> cenik_;
     std::unique_ptr<Program> okno_;
 };
 

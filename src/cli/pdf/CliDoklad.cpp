@@ -1,9 +1,9 @@
 #include "cli/pdf/CliDoklad.h"
 
-#include "cli/CliPrice.h"
 #include "gui/core/QtPictureStore.h"
 #include "gui/documents/StranaDokladu.h"
 #include "gui/documents/StrankaTisk.h"
+#include "joblist/JobPricer.h"
 #include "mainwindow/UGrafika.h"
 
 #include <CLI/CLI.hpp>

@@ -12,4 +12,11 @@ struct SpinPole {
     bool operator==(const SpinPole &) const = default;
 };
 
+// A whole decimal number as a spin field reads it: blanks before it and a sign allowed,
+// nothing after it; false for anything else and for a number that does not fit an int.
+bool CeleCislo(const std::string &t, int &vysledek);
+
+// The number in the field, its minimum while the text is no number.
+int CisloPole(const SpinPole &p);
+
 } // namespace qmr

@@ -3,7 +3,7 @@
 #include "catalogues/Katalog.h"
 #include "catalogues/KodRysu.h"
 #include "catalogues/Seznamy.h"
-#include "dialogs/common/Dialogy.h"
+#include "dialogs/infill/Dialogy.h"
 #include "dialogs/common/Razeni.h"
 #include "dialogs/infill/UODrazka.h"
 #include "dialogs/infill/UOMrizka.h"

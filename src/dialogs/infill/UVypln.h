@@ -36,6 +36,7 @@ namespace qmr {
 class Dialogy;
 class TSifraSoubor;
 
+// The infill selection dialog's logic (above); its Qt view shows and drives it.
 class TVVypln {
 public:
     static constexpr const char *kTitulek = "Wybór typu i formatu wypełnienia";

@@ -2,43 +2,8 @@
 
 #include "core/Funkce.h"
 #include <algorithm>
-#include <cstdint>
-#include <limits>
 
 namespace qmr {
-
-namespace {
-
-// A whole decimal number (blanks around it and a sign allowed); false otherwise or when
-// it does not fit an int.
-bool CeleCislo(const std::string &t, int &vysledek)
-{
-    std::size_t i = 0, e = t.size();
-    while (i < e && t[i] == ' ')
-        ++i;
-    while (e > i && t[e - 1] == ' ')
-        --e;
-    bool zaporne = false;
-    if (i < e && (t[i] == '+' || t[i] == '-'))
-        zaporne = t[i++] == '-';
-    if (i >= e)
-        return false;
-    std::int64_t v = 0;
-    for (; i < e; ++i) {
-        if (t[i] < '0' || t[i] > '9')
-            return false;
-        v = v * 10 + (t[i] - '0');
-        if (v > std::int64_t(std::numeric_limits<int>::max()) + 1)
-            return false;
-    }
-    v = zaporne ? -v : v;
-    if (v > std::numeric_limits<int>::max() || v < std::numeric_limits<int>::min())
-        return false;
-    vysledek = int(v);
-    return true;
-}
-
-} // namespace
 
 // ---- TSpecPrekryvu ----------------------------------------------------------------------
 
@@ -65,9 +30,7 @@ int TSpecPrekryvu::Orizni(int v, int min, int max)
 
 int TSpecPrekryvu::Hodnota(PoleSpec p) const
 {
-    const SpinPole &f = Pole(p);
-    int v = 0;
-    return CeleCislo(f.Text, v) ? v : f.Min;
+    return CisloPole(Pole(p));
 }
 
 void TSpecPrekryvu::Nastav(PoleSpec p, int v)

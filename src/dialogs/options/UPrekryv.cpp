@@ -4,8 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
-#include <limits>
 
 namespace qmr {
 
@@ -15,34 +13,6 @@ namespace {
 int Z(double x) { return static_cast<int>(std::nearbyint(x)); }
 
 int Orizni(const SpinPole &p, int v) { return TSpecPrekryvu::Orizni(v, p.Min, p.Max); }
-
-bool CeleCislo(const std::string &t, int &vysledek)
-{
-    std::size_t i = 0, e = t.size();
-    while (i < e && t[i] == ' ')
-        ++i;
-    while (e > i && t[e - 1] == ' ')
-        --e;
-    bool zaporne = false;
-    if (i < e && (t[i] == '+' || t[i] == '-'))
-        zaporne = t[i++] == '-';
-    if (i >= e || e - i > 9)
-        return false;
-    int v = 0;
-    for (; i < e; ++i) {
-        if (t[i] < '0' || t[i] > '9')
-            return false;
-        v = v * 10 + (t[i] - '0');
-    }
-    vysledek = zaporne ? -v : v;
-    return true;
-}
-
-int Hodnota(const SpinPole &p)
-{
-    int v = 0;
-    return CeleCislo(p.Text, v) ? v : p.Min;
-}
 
 } // namespace
 
@@ -151,8 +121,8 @@ int TVPrekryv::Standard(Kotva k) const
     return 0;
 }
 
-int TVPrekryv::Hodnota(Kotva k) const { return qmr::Hodnota(Pole(k)); }
-int TVPrekryv::PrekryvMm(StranaPrekryvu p) const { return qmr::Hodnota(Prekryv(p)); }
+int TVPrekryv::Hodnota(Kotva k) const { return CisloPole(Pole(k)); }
+int TVPrekryv::PrekryvMm(StranaPrekryvu p) const { return CisloPole(Prekryv(p)); }
 
 void TVPrekryv::NastavKotvu(Kotva k, int v)
 {

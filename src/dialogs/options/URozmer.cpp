@@ -5,8 +5,6 @@
 #include "pricing/UOcen.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <limits>
 
 namespace qmr {
 
@@ -19,33 +17,6 @@ std::string Orez(const std::string &t)
     auto b = std::find_if_not(t.begin(), t.end(), prazdny);
     auto e = std::find_if_not(t.rbegin(), t.rend(), prazdny).base();
     return b < e ? std::string(b, e) : std::string();
-}
-
-// A whole decimal number (leading blanks and a sign allowed), false otherwise or when it
-// does not fit an int.
-bool CeleCislo(const std::string &t, int &vysledek)
-{
-    std::size_t i = 0;
-    while (i < t.size() && t[i] == ' ')
-        ++i;
-    bool zaporne = false;
-    if (i < t.size() && (t[i] == '+' || t[i] == '-'))
-        zaporne = t[i++] == '-';
-    if (i >= t.size())
-        return false;
-    std::int64_t v = 0;
-    for (; i < t.size(); ++i) {
-        if (t[i] < '0' || t[i] > '9')
-            return false;
-        v = v * 10 + (t[i] - '0');
-        if (v > std::int64_t(std::numeric_limits<int>::max()) + 1)
-            return false;
-    }
-    v = zaporne ? -v : v;
-    if (v > std::numeric_limits<int>::max() || v < std::numeric_limits<int>::min())
-        return false;
-    vysledek = int(v);
-    return true;
 }
 
 // A minimum or threshold is only ever raised.
@@ -139,11 +110,7 @@ std::string TVRozmer::TextHranice(int min, int max, int hra)
     return t + " mm";
 }
 
-int TVRozmer::Hodnota(const SpinPole &p)
-{
-    int v = 0;
-    return CeleCislo(p.Text, v) ? v : p.Min;
-}
+int TVRozmer::Hodnota(const SpinPole &p) { return CisloPole(p); }
 
 int TVRozmer::Orizni(const SpinPole &p, int v)
 {

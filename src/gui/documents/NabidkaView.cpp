@@ -1,5 +1,6 @@
 #include "gui/documents/NabidkaView.h"
 
+#include "dialogs/infill/Dialogy.h"
 #include "documents/UNabidka.h"
 #include "gui/core/PomuckyDialogu.h"
 #include "gui/documents/FormularPrvky.h"

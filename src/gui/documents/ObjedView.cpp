@@ -1,5 +1,6 @@
 #include "gui/documents/ObjedView.h"
 
+#include "dialogs/infill/Dialogy.h"
 #include "documents/UObjed.h"
 #include "gui/core/PomuckyDialogu.h"
 #include "gui/core/QtFileDialogs.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The program's dialogs: each method of Dialogy shows its Qt view modally, parented to
 // the main window, and returns its modal result.
-#include "dialogs/common/Dialogy.h"
+#include "dialogs/infill/Dialogy.h"
 
 #include <QPointer>
 

@@ -7,7 +7,7 @@
 // the client area; a refresh that changes nothing writes nothing, so it triggers no
 // further paint. Commands refresh synchronously where the model says "repaint".
 #include "catalogues/PictureStore.h"
-#include "dialogs/common/Dialogy.h"
+#include "dialogs/infill/Dialogy.h"
 #include "jobfiles/UZapis.h"
 #include "mainwindow/RizeniVolby.h"
 #include "mainwindow/UVolba.h"
@@ -48,6 +48,8 @@ struct Platforma {
     std::function<QImage(PictureStore::Target)> Obraz;
 };
 
+// The main window (a Qt window): shows the VolbaStav of each refresh and passes every
+// command to RizeniVolby; it keeps no job data of its own.
 class TVolba : public QMainWindow, public PohledVolby {
     Q_OBJECT
 public:

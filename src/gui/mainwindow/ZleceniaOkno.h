@@ -1,11 +1,11 @@
 #pragma once
-// The "Zlecenia" window: the job files of a folder in a table (cli/SeznamZakazek.h),
+// The "Zlecenia" window: the job files of a folder in a table (joblist/SeznamZakazek.h),
 // priced with today's catalogue. Non-modal; the list is built on a worker thread (a
 // progress bar shows when it takes longer than a moment, the window can be closed while
 // it fills) and built again when the folder changes on disk or on F5. Double-click or
 // Enter opens a job in the main window (through `otevrit`, which asks about unsaved work).
 // Esc closes it. The columns fit the window: a long description or type is cut first.
-#include "cli/SeznamZakazek.h"
+#include "joblist/SeznamZakazek.h"
 
 #include <QAbstractTableModel>
 #include <QWidget>

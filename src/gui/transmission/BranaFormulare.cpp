@@ -3,7 +3,7 @@
 #include "documents/FormularZaklad.h"
 #include "gui/transmission/CekaniView.h"
 #include "partners/NastaveniBrany.h"
-#include "transmission/UJason.h"
+#include "transmission/UMujJas.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 // The glazing format and execution variant dialogs.
 #include "dialogs/infill/UFormat.h"
-#include "dialogs/infill/UPrava.h"
+#include "dialogs/infill/UOPrava.h"
 
 #include "dialogs/infill/Snimek.h"
 #include "dialogs/infill/VyplnFixture.h"

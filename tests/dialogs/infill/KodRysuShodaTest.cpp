@@ -4,11 +4,11 @@
 // the list names for those two dialogs is what they ask for, so the picture generator
 // draws what the dialogs show.
 #include "catalogues/KodRysu.h"
-#include "pictures/PotrebneObrazky.h"
-#include "dialogs/infill/UPrava.h"
+#include "dialogs/infill/UOPrava.h"
 #include "dialogs/infill/UVypln.h"
 #include "dialogs/infill/VyplnFixture.h"
 #include "mainwindow/UVolba.h"
+#include "pictures/PotrebneObrazky.h"
 
 #include <gtest/gtest.h>
 

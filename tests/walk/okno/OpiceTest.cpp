@@ -10,7 +10,7 @@
 //   WALK_MONKEY_JOBLIST=1  the job list window too
 //   WALK_MONKEY_TRACE=1    every action on standard error
 #include "catalogues/Seznamy.h"
-#include "cli/CliPrice.h"
+#include "joblist/JobPricer.h"
 #include "core/Funkce.h"
 #include "core/Session.h"
 #include "gui/core/QtPictureStore.h"
@@ -384,9 +384,9 @@ TEST(Opice, RandomClicksAndKeysOnTheWindowAndItsDialogs)
     okno->Prekresli();
     if ((s.VyplnVybrana || s.TypZakazky == 2) && okno->Stav().ChybaOceneni.empty()) {
         Uloz(s, dir.file("konec.qms"), hodiny);
-        qmr::cli::JobPricer cenik(dir.file("quilmar"), hodiny);
-        const qmr::cli::FileResult r = cenik.Price(dir.file("konec.qms"));
-        ASSERT_EQ(r.status, qmr::cli::FileStatus::Accepted) << r.error;
+        qmr::JobPricer cenik(dir.file("quilmar"), hodiny);
+        const qmr::FileResult r = cenik.Price(dir.file("konec.qms"));
+        ASSERT_EQ(r.status, qmr::FileStatus::Accepted) << r.error;
         EXPECT_EQ(okno->Stav().CenaPoSleve.Text, qmr::MyCurrStr(r.session->nKonecna, 10))
             << "seed " << seme << ": the window's final price differs from the saved job's\nlast actions:\n"
             << opice.Posledni();

@@ -1,8 +1,8 @@
 #include "gui/dialogs/infill/InfillViews.h"
 
 #include "dialogs/infill/UFormat.h"
+#include "dialogs/infill/UOPrava.h"
 #include "dialogs/infill/UOVolba.h"
-#include "dialogs/infill/UPrava.h"
 #include "dialogs/infill/UTyp.h"
 #include "dialogs/infill/UVypln.h"
 #include "dialogs/infill/UVyztuz.h"

@@ -1,4 +1,4 @@
-#include "dialogs/infill/UPrava.h"
+#include "dialogs/infill/UOPrava.h"
 
 #include "catalogues/Katalog.h"
 #include "catalogues/KodRysu.h"

@@ -1,4 +1,4 @@
-#include "gui/mainwindow/VolbaTipy.h"
+#include "gui/mainwindow/NastavTipy.h"
 
 #include "mainwindow/VolbaTipy.h"
 

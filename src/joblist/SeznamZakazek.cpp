@@ -1,11 +1,12 @@
-#include "cli/SeznamZakazek.h"
+#include "joblist/SeznamZakazek.h"
 
-#include "cli/CliPrice.h"
 #include "core/DateCore.h"
 #include "core/Errors.h"
 #include "core/Funkce.h"
 #include "core/IniFile.h"
 #include "core/TextCodec.h"
+#include "jobfiles/KliceObjednavky.h"
+#include "joblist/JobPricer.h"
 
 #include <nlohmann/json.hpp>
 
@@ -117,7 +118,7 @@ double DatumZTextu(const std::string &t)
 }
 
 std::string Castka(const std::optional<Currency> &c) { return c ? Trim(MyCurrStr(*c, 0)) : std::string(); }
-std::string Castka2(const std::optional<Currency> &c) { return c ? cli::Amount2(*c) : std::string(); }
+std::string Castka2(const std::optional<Currency> &c) { return c ? Amount2(*c) : std::string(); }
 
 // The accessories of a job in one line: "2 x Klamka, 1 x Kołatka".
 std::string TextDoplnku(const Session &s)
@@ -138,15 +139,15 @@ std::string TextDoplnku(const Session &s)
 void PoleZeSouboru(const std::string &cesta, RadekZakazky &r)
 {
     const IniFile f(cesta);
-    r.Vystaveni = DatumZTextu(f.ReadString("Objednavka", "Vystaveni", ""));
-    r.Dodani = DatumZTextu(f.ReadString("Objednavka", "Dodani", ""));
+    r.Vystaveni = DatumZTextu(f.ReadString(kSekceObjednavky, KlicObjednavky(PoleObjednavky::Vystaveni), ""));
+    r.Dodani = DatumZTextu(f.ReadString(kSekceObjednavky, KlicObjednavky(PoleObjednavky::Dodani), ""));
     const std::string jmeno =
         Trim(Trim(f.ReadString("Zakaznik", "ZJmeno", "")) + " " + Trim(f.ReadString("Zakaznik", "ZPrijmeni", "")));
     r.Odberatel = !jmeno.empty() ? jmeno : Trim(f.ReadString("Firma", "Nazev1", ""));
     r.Ulozene = NactiUlozeneCeny(f);
 }
 
-RadekZakazky Radek(cli::JobPricer &cenik, const std::string &cesta, const std::string &soubor)
+RadekZakazky Radek(JobPricer &cenik, const std::string &cesta, const std::string &soubor)
 {
     RadekZakazky r;
     r.Cesta = cesta;
@@ -159,17 +160,17 @@ RadekZakazky Radek(cli::JobPricer &cenik, const std::string &cesta, const std::s
         r.Duvod = kJineRozsireni;
         return r;
     }
-    cli::FileResult v = cenik.Price(cesta);
+    FileResult v = cenik.Price(cesta);
     switch (v.status) {
-    case cli::FileStatus::Accepted:
+    case FileStatus::Accepted:
         break;
-    case cli::FileStatus::Rejected:
+    case FileStatus::Rejected:
         r.Duvod = kNeniZakazka;
         return r;
-    case cli::FileStatus::Unreadable:
+    case FileStatus::Unreadable:
         r.Duvod = kNelzeCist + v.error;
         return r;
-    case cli::FileStatus::Failed:
+    case FileStatus::Failed:
         r.Duvod = kNelzeOcenit + v.error;
         return r;
     }
@@ -344,7 +345,7 @@ std::vector<RadekZakazky> SestavSeznam(const std::string &executablePath, const 
     // file until none is left.
     std::atomic<std::size_t> dalsi{0};
     const auto prace = [&] {
-        cli::JobPricer cenik(executablePath, hodiny);
+        JobPricer cenik(executablePath, hodiny);
         for (;;) {
             if (prubeh && prubeh->Zrusit)
                 return;
@@ -482,7 +483,7 @@ const std::array<SloupecCsv, kPocetSloupcuCsv> &SloupceCsv()
          [](R r) { return r.Zakazka ? std::to_string(r.Pocet) : std::string(); }},
         {"price_now", "Cena teraz", DruhCsv::Castka, [](R r) { return Castka2(r.CenaNyni); }},
         {"price_saved", "Cena przy zapisie", DruhCsv::Castka,
-         [](R r) { return r.Ulozene ? cli::Amount2(r.Ulozene->Konecna) : std::string(); }},
+         [](R r) { return r.Ulozene ? Amount2(r.Ulozene->Konecna) : std::string(); }},
         {"difference", "Różnica", DruhCsv::Castka, [](R r) { return Castka2(r.Rozdil()); }},
         {"currency", "Waluta", DruhCsv::Text, [](R r) { return r.Mena; }},
         {"saved_at", "Data zapisu", DruhCsv::Datum,
@@ -503,7 +504,7 @@ std::string CsvSeznamu(const std::vector<RadekZakazky> &radky, const std::vector
         for (int c = 0; c < kPocetSloupcuCsv; ++c) {
             if (c > 0)
                 t += oddelovac;
-            t += cli::CsvField(pole(SloupceCsv()[c]), oddelovac);
+            t += CsvField(pole(SloupceCsv()[c]), oddelovac);
         }
         t += konec;
     };

@@ -9,39 +9,18 @@
 // flow, the infill selection's option dialogs); the others build their logic over the
 // session themselves. What happens when a dialog closes is done by whoever opened it, so
 // an implementation never writes the session beyond what the dialog's own logic does.
+//
+// ObecneDialogy holds the dialogs that take no logic object and name no class of a dialog
+// family: the option commands of the main window, the forms, settings and help. The forms
+// see only this part; the whole interface, with the start flow's and the infill
+// selection's dialogs, is Dialogy (dialogs/infill/Dialogy.h).
 #include "core/Messages.h"
 
 namespace qmr {
 
-class TVTyp;
-class TVVypln;
-class TVFormat;
-class TVOPrava;
-class TVORam;
-class TVOMrizka;
-class TVOPaska;
-class TVODrazka;
-
-class Dialogy {
+class ObecneDialogy {
 public:
-    virtual ~Dialogy() = default;
-
-    // ---- The start flow ---------------------------------------------------------------
-    // Infill type: a button of the view calls typ.Stisk(button), which opens the next
-    // dialog through the start flow, and the view closes with what Stisk returns.
-    virtual int Typ(TVTyp &typ) = 0;
-    // Infill selection: OK calls vypln.Potvrd() and closes with its result.
-    virtual int Vypln(TVVypln &vypln) = 0;
-    // Glazing format: a picture click calls format.Klik(s) and closes with its result.
-    virtual int Format(TVFormat &format) = 0;
-    // Execution variant: a picture click calls prava.Klik(i) and closes with its result.
-    virtual int Varianta(TVOPrava &prava) = 0;
-
-    // ---- The infill selection's option dialogs (its picture click stores the type) ------
-    virtual int ORam(TVORam &dialog) = 0;       // frame type
-    virtual int OMrizka(TVOMrizka &dialog) = 0; // decorative muntin type
-    virtual int OPaska(TVOPaska &dialog) = 0;   // glued or milled strip type
-    virtual int ODrazka(TVODrazka &dialog) = 0; // groove type
+    virtual ~ObecneDialogy() = default;
 
     // ---- The option commands of the main window ---------------------------------------
     virtual int Barvy() = 0;      // colours
@@ -74,18 +53,11 @@ public:
     virtual void Oprogramu() = 0;  // about box, modeless: one at a time
 };
 
-// Dialogs that show nothing and close with IDCANCEL: for a run without a screen (the
-// command line's printouts), and the base of one that answers only some dialogs.
-class ZadneDialogy : public Dialogy {
+// The general dialogs of Zaklad (ObecneDialogy or an interface derived from it) showing
+// nothing and closing with IDCANCEL.
+template <class Zaklad>
+class ZadneObecne : public Zaklad {
 public:
-    int Typ(TVTyp &) override { return IDCANCEL; }
-    int Vypln(TVVypln &) override { return IDCANCEL; }
-    int Format(TVFormat &) override { return IDCANCEL; }
-    int Varianta(TVOPrava &) override { return IDCANCEL; }
-    int ORam(TVORam &) override { return IDCANCEL; }
-    int OMrizka(TVOMrizka &) override { return IDCANCEL; }
-    int OPaska(TVOPaska &) override { return IDCANCEL; }
-    int ODrazka(TVODrazka &) override { return IDCANCEL; }
     int Barvy() override { return IDCANCEL; }
     int BarvaRamu() override { return IDCANCEL; }
     int Rozmer() override { return IDCANCEL; }
@@ -111,5 +83,9 @@ public:
     int NastavTisk() override { return IDCANCEL; }
     void Oprogramu() override {}
 };
+
+// General dialogs that show nothing: for a form run without a screen (the command line's
+// printouts).
+using ZadneObecneDialogy = ZadneObecne<ObecneDialogy>;
 
 } // namespace qmr

@@ -1,4 +1,4 @@
-#include "transmission/UJason.h"
+#include "transmission/UMujJas.h"
 
 #include "core/Funkce.h"
 #include "core/Messages.h"
