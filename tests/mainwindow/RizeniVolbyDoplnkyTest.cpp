@@ -18,14 +18,7 @@ struct RizeniDoplnkyTest : RizeniTest {
     {
         Rizeni();
         StartVypln(B::ABS, "Aura", {Obrazek(1)});
-        dialogy.barvy << Barvy();
-        rizeni->Barvy();
-        dialogy.rozmer << Rozmer(s.MaxSirka - 100, s.MaxVyska - 100);
-        rizeni->Rozmer();
-        if (rizeni->Stav().VyztuzButton && !s.ProselVyztuze) {
-            dialogy.vyztuz << Vyztuz();
-            rizeni->Vyztuz();
-        }
+        DoplnitRozmery();
         s.apCislo = "D-1"; // a job without a number would take its file's name when opened
         ASSERT_TRUE(rizeni->Stav().DoplnkyButton);
     }

@@ -24,10 +24,7 @@ struct RizeniFormulareTest : RizeniTest {
     void OtevriDemo()
     {
         Rizeni();
-        const std::string demo = dir().file("DATA/demo.qms");
-        fs::copy_file(sourceDir() + "/tools/demo-jobs/demo.qms", demo);
-        soubory.Choose(demo);
-        rizeni->Otevrit();
+        const std::string demo = RizeniTest::OtevriDemo();
         ASSERT_EQ(s.apPath, demo);
         ASSERT_TRUE(rizeni->Stav().ObjButtonPovolen);
         ASSERT_TRUE(rizeni->Stav().NabButtonPovolen);

@@ -6,7 +6,6 @@
 
 #include "dialogs/options/UVitraz.h"
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -14,8 +13,6 @@ using namespace qmr;
 using namespace qmrtest;
 
 namespace {
-
-namespace fs = std::filesystem;
 
 // The row named `nazev` of a dialog's list, a failure when it is not offered.
 int Radek(const std::vector<std::string> &seznam, const std::string &nazev)
@@ -29,11 +26,7 @@ struct RizeniOpravyTest : RizeniTest {
     // The demonstration job opened in the window.
     void OtevriDemo()
     {
-        Rizeni();
-        const std::string demo = dir().file("demo.qms");
-        fs::copy_file(sourceDir() + "/tools/demo-jobs/demo.qms", demo);
-        soubory.Choose(demo);
-        rizeni->Otevrit();
+        RizeniTest::OtevriDemo();
         ASSERT_EQ(s.SVypln.DVypln.Nazev, "Aura");
     }
 

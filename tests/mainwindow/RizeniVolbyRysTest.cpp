@@ -40,18 +40,6 @@ struct RizeniRysTest : RizeniTest {
         };
     }
 
-    // Colours, dimensions (100 mm under the maxima) and, where asked for, reinforcement.
-    void Doplnit()
-    {
-        dialogy.barvy << Barvy();
-        rizeni->Barvy();
-        dialogy.rozmer << Rozmer(s.MaxSirka - 100, s.MaxVyska - 100);
-        rizeni->Rozmer();
-        if (rizeni->Stav().VyztuzButton && !s.ProselVyztuze) {
-            dialogy.vyztuz << Vyztuz();
-            rizeni->Vyztuz();
-        }
-    }
     // A fresh program with the ABS infill "Aura" in glazing S1, completed up to the glass.
     void AuraDoplnena()
     {
@@ -59,7 +47,7 @@ struct RizeniRysTest : RizeniTest {
         Rizeni();
         dialogy.format << [](TVFormat &f) { return f.Klik(1); };
         StartVypln(B::ABS, "Aura", {Obrazek(1)});
-        Doplnit();
+        DoplnitRozmery();
     }
     // The dimensions of an overlay panel: the overlay dialogs confirmed through.
     void DoplnitPrekryv()
@@ -190,7 +178,7 @@ TEST_F(RizeniRysTest, EveryMuntinOfTheDemoCatalogueKeepsItsDrawing)
                     rizeni->Start();
                     if (!s.VyplnVybrana || s.SZaskleni != z || s.SFormat != obrazek)
                         break; // glazing or format not offered, or decided otherwise
-                    Doplnit();
+                    DoplnitRozmery();
                     if (HasFatalFailure())
                         return;
                     if (!rizeni->Stav().MrizkyButton)
@@ -318,7 +306,7 @@ TEST_F(RizeniRysTest, ADecorativeMuntinKeepsItsDrawingOnPlainAndOverlayPanels)
         if (p.prekryv > 0)
             DoplnitPrekryv();
         else
-            Doplnit();
+            DoplnitRozmery();
         if (HasFatalFailure())
             return;
         if (p.doplnky)

@@ -65,10 +65,7 @@ struct RizeniStartTest : RizeniTest {
     // The demo job opened, unchanged.
     void OtevriDemo()
     {
-        const std::string demo = dir().file("DATA/demo.qms");
-        std::filesystem::copy_file(sourceDir() + "/tools/demo-jobs/demo.qms", demo);
-        soubory.Choose(demo);
-        rizeni->Otevrit();
+        RizeniTest::OtevriDemo();
         ASSERT_FALSE(s.apEdited);
     }
     static std::string Obsah(const std::string &cesta)

@@ -318,6 +318,33 @@ protected:
         };
     }
 
+    // Colours, dimensions (100 mm under the maxima) and, where asked for, reinforcement:
+    // a started panel then offers its glass and accessories.
+    void DoplnitRozmery()
+    {
+        dialogy.barvy << Barvy();
+        rizeni->Barvy();
+        dialogy.rozmer << Rozmer(s.MaxSirka - 100, s.MaxVyska - 100);
+        rizeni->Rozmer();
+        if (rizeni->Stav().VyztuzButton && !s.ProselVyztuze) {
+            dialogy.vyztuz << Vyztuz();
+            rizeni->Vyztuz();
+        }
+    }
+
+    // The demonstration job copied into the data folder and opened through the file menu,
+    // by the controller there is or a new one; its path.
+    std::string OtevriDemo()
+    {
+        if (!rizeni)
+            Rizeni();
+        const std::string demo = dir().file("DATA/demo.qms");
+        std::filesystem::copy_file(sourceDir() + "/tools/demo-jobs/demo.qms", demo);
+        soubory.Choose(demo);
+        rizeni->Otevrit();
+        return demo;
+    }
+
     // The start of an infill: type button and selection (the option dialogs' picks, the
     // format and the variant queued by the caller where they are asked for).
     void StartVypln(B tlacitko, const std::string &vypln, std::vector<KrokVyplne> kroky = {})
