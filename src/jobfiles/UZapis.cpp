@@ -433,8 +433,11 @@ void ZapisDoplnky(TSifraSoubor &f, const Session &s)
 {
     Zapisovac z(f, kVypln);
     int n = 0;
+    // Without accessories chosen only the decorative muntin's slot is shown and priced:
+    // the others are not part of the job.
     for (const TODoplnek *d : SlotyDoplnku(s))
-        KliceDoplnku(z, s, d->DDoplnek, Cislo(++n));
+        if (++n == 1 || s.DoplnkyVybrany)
+            KliceDoplnku(z, s, d->DDoplnek, Cislo(n));
 }
 
 void ZapisPoznamky(TSifraSoubor &f, const Session &s)

@@ -370,9 +370,14 @@ void CenyDoplnku(Session &s)
 {
     if (!s.DoplnkyVybrany && s.SOMrizka <= 0)
         return;
+    bool prvni = true;
     for (Slot sl : Sloty(s)) {
         const TDDoplnek &d = sl.d;
-        if (d.Polozka < 0)
+        // Without accessories chosen only the decorative muntin's slot is shown, and so
+        // only it is priced.
+        const bool ocenit = d.Polozka >= 0 && (prvni || s.DoplnkyVybrany);
+        prvni = false;
+        if (!ocenit)
             continue;
         sl.nDoplnek = Units(d.SCena);
         if (d.Namontovat || d.SCena == 0)

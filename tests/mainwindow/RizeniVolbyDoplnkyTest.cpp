@@ -144,3 +144,34 @@ TEST_F(RizeniDoplnkyTest, AReopenedJobShowsAndSavesTheAccessoriesAsTheyWere)
         EXPECT_EQ(znovu, ukazane);
     }
 }
+
+// A decorative-muntin panel carries its grille in slot 1. With no dimensions its other
+// accessories are neither shown nor priced nor saved.
+TEST_F(RizeniDoplnkyTest, WithoutDimensionsADecorativeMuntinPanelPricesAndSavesOnlyItsGrille)
+{
+    Rizeni();
+    dialogy.omrizka << Volba<TVOMrizka>(2);
+    StartVypln(B::Hlinik, "Alba", {Obrazek(3)});
+    DoplnitRozmery();
+    ASSERT_GT(s.SOMrizka, 0);
+    s.apCislo = "D-1";
+    dialogy.doplnky << Doplnky({"Kołatka"});
+    rizeni->Doplnky();
+    ASSERT_FALSE(s.nDoplnek2.IsZero());
+    dialogy.rozmer << Rozmer(700, 0);
+    rizeni->Rozmer();
+    EXPECT_TRUE(s.nDoplnek2.IsZero()) << "priced without its line";
+    const std::vector<std::string> ukazane = Ukazane();
+    EXPECT_EQ(ukazane[1].rfind("M2 = ", 0), 0u) << ukazane[1];
+    EXPECT_EQ(ukazane[2], "");
+
+    const std::string prvni = UlozJako("prvni.qms");
+    CenaJakoCli(prvni);
+    const auto [druha, znovu] = ZnovuUlozena(prvni);
+    // An aluminium panel saved with "no reinforcement" (0) reads back as none chosen (-1).
+    std::string cekana = TempDir::read(prvni);
+    if (const auto i = cekana.find("\nVyztuz=0\r"); i != std::string::npos)
+        cekana.replace(i, 10, "\nVyztuz=-1\r");
+    EXPECT_EQ(druha, cekana);
+    EXPECT_EQ(znovu, ukazane);
+}

@@ -9,7 +9,7 @@
 // Glass:    D01 "Čiré" (class 1), D02 "Satináto" (2), D03 "Float" (3), D04 "Ornament" (4).
 // Accessories: H01 "Madlo" (vertical handle), K01 "Kukátko" (spacer), K02 "Klepadlo"
 //           (net price), C01 "Číslo", MX01 "MX01" (the decorative grille, kept under its code:
-//           the infill selection prices it from section "MX01").
+//           the infill selection prices it from section "MX01"; not listed for choosing).
 // Stained glass: V01 "Tulipán" (kind 2). Muntins: M01 "Příčka" (widths 18/26/45 at S2).
 #include "core/TSifraSoubor.h"
 
@@ -73,7 +73,7 @@ inline void ZapisKatalogZakazek(const std::string &data)
     doplnky += "[Kukátko]\r\nKod=K01\r\nMaDistanci=1\r\n" + JobSifra("Cena", 80) + JobSifra("CenaDR", 50);
     doplnky += "[Klepadlo]\r\nKod=K02\r\nCenaNetto=1\r\n" + JobSifra("Cena", 400);
     doplnky += "[Číslo]\r\nKod=C01\r\nBezTloustky=1\r\nMaxTloust=60\r\n" + JobSifra("Cena", 30);
-    doplnky += "[MX01]\r\nKod=MX01\r\nAutoMontaz=1\r\n" + JobSifra("Cena", 90) + JobSifra("Montaz", 10);
+    doplnky += "[MX01]\r\nKod=MX01\r\nAutoMontaz=1\r\nNeukazat=1\r\n" + JobSifra("Cena", 90) + JobSifra("Montaz", 10);
     zapis("doplnky.qmr", doplnky);
 
     std::string vitraze = "[Tulipán]\r\nKod=V01\r\nVitrPis=2\r\n";
