@@ -185,8 +185,6 @@ void Nazvi(Session &s)
     if (!s.VyplnVybrana || s.TypZakazky != 1)
         return;
 
-    s.SJmenoV = RadekPanelu(s) + Znacky(s);
-
     s.STrojsklo = (s.Zesilena && s.SZesil > 9 && s.SVyztuz != 4 && s.SVyztuz != 5) || ObeStrany(s) ||
                   (s.SVyztuz == 4 && s.Zesilena && s.SZesil > 12);
     s.SCtyrsklo = ObeStrany(s) && s.STloustka > 59;
@@ -205,6 +203,9 @@ void Nazvi(Session &s)
         s.SJmenoP = s.SPrekryv == 1 ? "Przekryw jednostronny" : "Przekryw obustronny";
 
     RadkyStran(s);
+    // Last: the line names the frame finish the side lines default (AX for a frame without
+    // a colour) and the glazing worked out above, so that it reads the same on every run.
+    s.SJmenoV = RadekPanelu(s) + Znacky(s);
 }
 
 void TloustkaVyplne(Session &s)

@@ -38,6 +38,9 @@ void Zkontroluj(const std::vector<Pripad> &pripady, std::string Session::*pole)
         p.nastav(s);
         Nazvi(s);
         EXPECT_EQ(s.*pole, p.ocekavano);
+        // Run again on what it left, as every refresh does, it says the same.
+        Nazvi(s);
+        EXPECT_EQ(s.*pole, p.ocekavano) << "the second run";
     }
 }
 
@@ -82,10 +85,15 @@ TEST(Nazvi, VariantMarks)
         {"aluminium frame on side 2",
          [](Session &s) { s.MuzeRamecek = 1; s.SRamecek2 = 1; s.RBarva2.RBarva.Hlinik = true; },
          "Vzor, format 1/1, oszklenie S2 - AX"},
-        {"plastic frame", [](Session &s) { s.MuzeRamecek = 1; s.SRamecek1 = 1; },
+        {"plastic frame", [](Session &s) { s.MuzeRamecek = 1; s.SRamecek1 = 1; s.RBarva1.RBarva.Kod = "R01"; },
          "Vzor, format 1/1, oszklenie S2 - PL"},
+        // A frame without a colour is the default aluminium finish its side line names.
+        {"frame without a colour", [](Session &s) { s.MuzeRamecek = 1; s.SRamecek1 = 1; },
+         "Vzor, format 1/1, oszklenie S2 - AX"},
         {"stainless colour on the side without a frame",
-         [](Session &s) { s.MuzeRamecek = 1; s.SRamecek1 = 1; s.RBarva2.RBarva.AK = true; },
+         [](Session &s) {
+             s.MuzeRamecek = 1; s.SRamecek1 = 1; s.RBarva1.RBarva.Kod = "R01"; s.RBarva2.RBarva.AK = true;
+         },
          "Vzor, format 1/1, oszklenie S2 - PL"},
         {"frame not possible", [](Session &s) { s.SRamecek1 = 1; }, "Vzor, format 1/1, oszklenie S2"},
         {"groove, one variant", [](Session &s) { s.MuzeODrazku = 1; s.SODrazka2 = 1; },
