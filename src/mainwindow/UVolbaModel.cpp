@@ -1,7 +1,7 @@
 #include "mainwindow/UVolbaModel.h"
 
 #include "core/Constants.h"
-#include "dialogs/options/UVitraz.h"
+#include "dialogs/options/UDekory.h"
 #include "mainwindow/UCenyPanel.h"
 #include "mainwindow/VolbaTexty.h"
 #include "jobfiles/BrakWKatalogu.h"
@@ -298,13 +298,13 @@ void prikazyVyplne(Session &s, VolbaStav &st)
     }
     if (!st.MrizkyButton)
         s.MrizkaVybrana = false;
-    if (!st.VitrazButton && s.VitrazVybrana) {
-        // Glass chosen around the stained glass lacks the pane it stood for: the glass is to
-        // be chosen again, as when the dealer removes the stained glass himself.
-        if (TVVitraz::NahrazujeTabuli(s))
-            s.DekoryVybrany = false;
+    if (!st.VitrazButton)
         s.VitrazVybrana = false;
-    }
+    // Glass chosen for another build of the panel lacks a pane it needs now (the pane a
+    // withdrawn stained glass stood for, the middle pane of triple glazing a new colour or
+    // reinforcement brings): it is to be chosen again, not priced or saved in part.
+    if (s.DekoryVybrany && !SklaUplna(s))
+        s.DekoryVybrany = false;
 }
 
 void skryjCarovaZnacky(VolbaStav &st)

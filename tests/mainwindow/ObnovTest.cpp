@@ -185,6 +185,7 @@ TEST_F(ObnovTest, CommandsOpenUpInTheFixedOrder)
         s.SVyztuz = k.vyztuz ? 1 : -1;
         s.ProselVyztuze = k.proselVyztuze;
         s.DekoryVybrany = k.sklo;
+        s.SDekor1.DDekor.Kod = s.SDekor2.DDekor.Kod = k.sklo ? "D01" : "";
         obnov();
         EXPECT_EQ(st.BarvyButton, k.ocekBarvy) << k.popis;
         EXPECT_EQ(st.RozmerButton, k.ocekRozmer) << k.popis;
@@ -381,9 +382,9 @@ TEST_F(ObnovTest, GlassPaneLines)
 {
     Vypln();
     s.DekoryVybrany = true;
-    s.SDekor1.DDekor.Nazev = "Float";
-    s.SDekor2.DDekor.Nazev = "Chinchilla";
-    s.SDekorP.DDekor.Nazev = "Środkowa";
+    s.SDekor1.DDekor = {.Nazev = "Float", .Kod = "D01"};
+    s.SDekor2.DDekor = {.Nazev = "Chinchilla", .Kod = "D02"};
+    s.SDekorP.DDekor = {.Nazev = "Środkowa", .Kod = "D03"};
     obnov();
     EXPECT_EQ(st.TextDekoru1.Text, "Float");
     EXPECT_EQ(st.TextDekoru2.Text, "Chinchilla");

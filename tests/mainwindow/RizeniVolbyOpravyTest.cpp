@@ -148,6 +148,16 @@ TEST_F(RizeniOpravyTest, AWithdrawnChoiceIsNeitherPricedNorSaved)
          {&RizeniVolby::Vitraz, &RizeniVolby::Dekory, &RizeniVolby::Vyztuz, &RizeniVolby::Rozmer},
          false,
          false},
+        // HPL outside drops the RC2 reinforcement, and the thickened panel takes triple
+        // glazing: the glass chosen for two panes lacks the middle one.
+        {"colours-bring-triple-glazing",
+         {{&dialogy.rozmer, RozmerZesil(866, 1500, "34")},
+          {&dialogy.vyztuz, VyztuzJmenem("klasa bezpieczeństwa RC2")},
+          {&dialogy.dekory, DekoryJmenem({"Laminowane 4.4.4 (RC2)", "Kropla"})},
+          {&dialogy.barvy, BarvyJmenem("HPL Grafit", "Czarny")}},
+         {&RizeniVolby::Rozmer, &RizeniVolby::Vyztuz, &RizeniVolby::Dekory, &RizeniVolby::Barvy},
+         false,
+         false},
     };
     for (const auto &p : pripady) {
         SCOPED_TRACE(p.popis);

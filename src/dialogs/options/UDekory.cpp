@@ -57,6 +57,14 @@ PozadovaneTabule Pozadovane(const Session &s, bool vitraz, int VitrPis)
     return p;
 }
 
+bool SklaUplna(const Session &s)
+{
+    const PozadovaneTabule p = Pozadovane(s, s.VitrazVybrana, s.SVitraz.DVitraz.VitrPis);
+    const auto ma = [](const TDekor &d) { return !d.DDekor.Kod.empty(); };
+    return (!p.Vnejsi || ma(s.SDekor1)) && ma(s.SDekor2) && (!p.Druha || ma(s.SDekorP)) &&
+           (!p.Treti || ma(s.SDekor4));
+}
+
 TVDekory::TVDekory(Session &s, Messages &m, const PictureStore &obrazky) : s_(s), m_(m), obrazky_(obrazky)
 {
     pozadovane_ = Pozadovane(s, s.VitrazVybrana, s.SVitraz.DVitraz.VitrPis);

@@ -72,6 +72,9 @@ struct PozadovaneTabule {
     bool Treti = false;
 };
 PozadovaneTabule Pozadovane(const Session &s, bool vitraz, int VitrPis);
+// Whether the chosen glass (SDekor1, SDekor2, SDekorP, SDekor4) has every pane the glass
+// dialog asks for with the panel and stained glass as they are now.
+bool SklaUplna(const Session &s);
 
 class TVDekory {
 public:
