@@ -50,6 +50,10 @@ void novePolozky(Session &s)
     s.PrepisMadlo = false;
     s.FixRozmer = false;
     s.SVyztuz = -1;
+    // The overlay's fastening points belong to the panel they were placed on.
+    for (int *k : {&s.KotH1, &s.KotH2, &s.KotD1, &s.KotD2, &s.KotL1, &s.KotL2, &s.KotL3, &s.KotL4, &s.KotP1,
+                   &s.KotP2, &s.KotP3, &s.KotP4})
+        *k = 0;
 }
 
 void skryjTvary(VolbaStav &st)

@@ -150,6 +150,7 @@ TEST_F(RizeniStartTest, AConfirmedStartGivesTheJobOfAProgramJustStarted)
              VybratDoplnky({"Kołatka"});
          }},
         {"accessories only", [this] { JenDoplnky({"Kołatka"}); }},
+        {"a one-sided overlay", [this] { StartVypln(B::Hlinik, "Alba", {Obrazek(1), Prekryv(1)}); }},
         {"an ABS panel",
          [this] {
              dialogy.format << PrvniFormat();
