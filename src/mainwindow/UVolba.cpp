@@ -50,9 +50,10 @@ void novePolozky(Session &s)
     s.PrepisMadlo = false;
     s.FixRozmer = false;
     s.SVyztuz = -1;
-    // The overlay's fastening points belong to the panel they were placed on.
+    // The overlay's fastening points and the second overlay's sides belong to the panel
+    // they were set on.
     for (int *k : {&s.KotH1, &s.KotH2, &s.KotD1, &s.KotD2, &s.KotL1, &s.KotL2, &s.KotL3, &s.KotL4, &s.KotP1,
-                   &s.KotP2, &s.KotP3, &s.KotP4})
+                   &s.KotP2, &s.KotP3, &s.KotP4, &s.PVL2, &s.PVP2, &s.PVH2, &s.PVD2})
         *k = 0;
 }
 

@@ -151,6 +151,7 @@ TEST_F(RizeniStartTest, AConfirmedStartGivesTheJobOfAProgramJustStarted)
          }},
         {"accessories only", [this] { JenDoplnky({"Kołatka"}); }},
         {"a one-sided overlay", [this] { StartVypln(B::Hlinik, "Alba", {Obrazek(1), Prekryv(1)}); }},
+        {"a two-sided overlay", [this] { StartVypln(B::Hlinik, "Alba", {Obrazek(1), Prekryv(2)}); }},
         {"an ABS panel",
          [this] {
              dialogy.format << PrvniFormat();
