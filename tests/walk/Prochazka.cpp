@@ -685,7 +685,9 @@ std::vector<std::pair<std::string, std::string>> Kresba(const VolbaStav &st, con
     std::vector<std::pair<std::string, std::string>> v{
         {"picture", st.HlavniRys.Viditelny ? obrazky.LastLoaded(PictureStore::Target::Picture) : ""},
         {"auxiliary picture", st.PomRys.Viditelny ? obrazky.LastLoaded(PictureStore::Target::PomRys) : ""},
-        {"Rantl", Text(st.Rantl) + (st.RantlPero == PeroRantlu::CerneTeckovane ? " dotted" : "")},
+        // A hidden outline's pen is not seen; each refresh that shows the outline sets it.
+        {"Rantl", Text(st.Rantl) +
+                      (st.Rantl.Viditelny && st.RantlPero == PeroRantlu::CerneTeckovane ? " dotted" : "")},
         {"Prekryv", Text(st.Prekryv)},
     };
     for (int i = 0; i < 6; ++i) {
@@ -965,8 +967,13 @@ private:
                                "reopened, the summary line " + s1[i].first + " reads " + Text(*s2[i].second) +
                                    " instead of " + Text(*s1[i].second)};
         const auto k1 = Kresba(o.rizeni->Stav(), o.obrazky), k2 = Kresba(f.rizeni->Stav(), f.obrazky);
+        // Line marks of a panel whose dimensions were never confirmed stand on the standard
+        // panel; reopened, the file's dimensions count as chosen and scale them.
+        const bool jinaMerka = !o.s.RozmerVybran && f.s.RozmerVybran;
         for (std::size_t i = 0; i < k1.size(); ++i)
-            if (!k1[i].second.empty() && k1[i].second != "hidden" && k1[i].second != k2[i].second)
+            if (jinaMerka && (k1[i].first.rfind("PH", 0) == 0 || k1[i].first.rfind("PV", 0) == 0))
+                continue;
+            else if (!k1[i].second.empty() && k1[i].second != "hidden" && k1[i].second != k2[i].second)
                 return Selhani{-1, "reopen",
                                "reopened, the drawing's " + k1[i].first + " is \"" + k2[i].second +
                                    "\" instead of \"" + k1[i].second + "\""};
