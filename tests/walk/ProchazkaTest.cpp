@@ -3,6 +3,7 @@
 //   WALK_SEED=S [WALK_STEPS=i,j,...]  the walk of seed S (only the commands listed)
 //   WALK_COUNT=N                       N walks from seed 1000000 on
 //   WALK_SECONDS=S                     walks from seed 1000000 on for S seconds
+//   WALK_FROM=S                        with WALK_COUNT or WALK_SECONDS: from seed S on
 //   WALK_SKIP_CHECKS=a,b               failures of these checks are passed over
 //   WALK_SURVEY=1                      the fixed seeds, every one, unshrunk: a line per
 //                                      failing seed with its check and message
@@ -119,7 +120,8 @@ TEST(Prochazka, FromTheEnvironment)
     const auto konec = std::chrono::steady_clock::now() + std::chrono::seconds(sekundy ? std::atol(sekundy) : 0);
     const long n = pocet ? std::atol(pocet) : -1;
     long hotovo = 0, selhalo = 0;
-    for (std::uint64_t s = 1000000;; ++s) {
+    const char *od = Env("WALK_FROM");
+    for (std::uint64_t s = od ? std::strtoull(od, nullptr, 10) : 1000000;; ++s) {
         if (n >= 0 && hotovo >= n)
             break;
         if (sekundy && std::chrono::steady_clock::now() >= konec)
