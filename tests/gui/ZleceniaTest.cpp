@@ -175,12 +175,24 @@ TEST_F(ZleceniaTest, RefreshesOnF5AndWhenTheFolderChangesAndClosesWhileItFills)
     EXPECT_EQ(z->Model().data(z->Model().index(r, static_cast<int>(Sloupec::Rozdil)), Qt::BackgroundRole).isValid(),
               true);
 
+    // F5 pressed again and again while it fills: each press stops the build before it
+    // (without waiting for it) and the last one lists the folder.
+    for (int i = 0; i < 4; ++i)
+        QTest::keyClick(z->Tabulka(), Qt::Key_F5);
+    Pockej(z);
+    EXPECT_EQ(z->Model().rowCount(), 7);
+    ASSERT_TRUE(z->Model().Radek(RadekSouboru(z, "a-vypln.qms")).Rozdil());
+
     // Closed while it fills: the build stops, the window can come back.
     z->Obnov();
     z->close();
     EXPECT_FALSE(z->Stavi());
     OtevriSeznam();
     EXPECT_EQ(z->Model().rowCount(), 7);
+
+    // Stopped builds still running when the window goes are waited for, not left behind.
+    z->Obnov();
+    z->Obnov();
 }
 
 TEST_F(ZleceniaTest, EscClosesTheFolderChosenIsKeptAndTheLastColumnIsInSight)

@@ -253,6 +253,9 @@ ZleceniaOkno::ZleceniaOkno(std::string executablePath, const Clock &hodiny, File
 ZleceniaOkno::~ZleceniaOkno()
 {
     ZastavStavbu();
+    for (auto &[st, vlakno] : zastavene_)
+        vlakno.join();
+    zastavene_.clear();
     // The children outlive the members during the base's destruction: no more signals
     // (the folder field reports a focus loss when the window goes), and the view must not
     // ask the model.
@@ -299,10 +302,12 @@ void ZleceniaOkno::VyberSlozku(const std::string &slozka)
 
 void ZleceniaOkno::ZastavStavbu()
 {
-    if (stavba_)
+    if (stavba_) {
         stavba_->Prubeh.Zrusit = true;
-    if (vlakno_.joinable())
-        vlakno_.join();
+        // The build stops after the job it is pricing; the window does not wait for it.
+        if (vlakno_.joinable())
+            zastavene_.emplace(stavba_.get(), std::move(vlakno_));
+    }
     stavba_.reset();
     tikac_->stop();
     prubeh_->setVisible(false);
@@ -337,8 +342,14 @@ void ZleceniaOkno::Obnov()
 
 void ZleceniaOkno::Dokonceno(std::shared_ptr<Stavba> st)
 {
-    if (st != stavba_)
-        return; // a build that was stopped
+    if (st != stavba_) {
+        // A build that was stopped: its thread has nothing left to do but end.
+        if (const auto i = zastavene_.find(st.get()); i != zastavene_.end()) {
+            i->second.join();
+            zastavene_.erase(i);
+        }
+        return;
+    }
     if (vlakno_.joinable())
         vlakno_.join();
     stavba_.reset();

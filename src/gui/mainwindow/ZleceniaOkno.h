@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -133,6 +134,9 @@ private:
 
     std::shared_ptr<Stavba> stavba_;
     std::thread vlakno_;
+    // Stopped builds still finishing their current job: joined when they report back (at
+    // once then) or when the window goes, never while the dealer waits for a click.
+    std::map<const Stavba *, std::thread> zastavene_;
     bool obnovitPoStavbe_ = false;
 };
 
