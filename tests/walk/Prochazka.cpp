@@ -685,7 +685,9 @@ std::vector<std::pair<std::string, std::string>> Kresba(const VolbaStav &st, con
     std::vector<std::pair<std::string, std::string>> v{
         {"picture", st.HlavniRys.Viditelny ? obrazky.LastLoaded(PictureStore::Target::Picture) : ""},
         {"auxiliary picture", st.PomRys.Viditelny ? obrazky.LastLoaded(PictureStore::Target::PomRys) : ""},
-        {"Rantl", Text(st.Rantl) + (st.RantlPero == PeroRantlu::CerneTeckovane ? " dotted" : "")},
+        // A hidden outline's pen is not seen; each refresh that shows the outline sets it.
+        {"Rantl", Text(st.Rantl) +
+                      (st.Rantl.Viditelny && st.RantlPero == PeroRantlu::CerneTeckovane ? " dotted" : "")},
         {"Prekryv", Text(st.Prekryv)},
     };
     for (int i = 0; i < 6; ++i) {
@@ -919,8 +921,8 @@ private:
         const std::string nazev = p == Prikaz::Prepocet ? "recalculated-price" : "price";
         if (r.status != FileStatus::Accepted || !r.session)
             return Selhani{-1, nazev, "the saved job is not accepted by the pricer: " + r.error};
-        const std::string okno = MyCurrStr(o.s.nKonecna, 10);
-        const std::string znovu = MyCurrStr(r.session->nKonecna, 10);
+        const std::string okno = MyCurrStr(o.s.Cena.nKonecna, 10);
+        const std::string znovu = MyCurrStr(r.session->Cena.nKonecna, 10);
         const std::string ukazana = o.rizeni->Stav().CenaPoSleve.Text;
         if (okno != znovu || ukazana != okno)
             return Selhani{-1, nazev,
@@ -965,8 +967,13 @@ private:
                                "reopened, the summary line " + s1[i].first + " reads " + Text(*s2[i].second) +
                                    " instead of " + Text(*s1[i].second)};
         const auto k1 = Kresba(o.rizeni->Stav(), o.obrazky), k2 = Kresba(f.rizeni->Stav(), f.obrazky);
+        // Line marks of a panel whose dimensions were never confirmed stand on the standard
+        // panel; reopened, the file's dimensions count as chosen and scale them.
+        const bool jinaMerka = !o.s.RozmerVybran && f.s.RozmerVybran;
         for (std::size_t i = 0; i < k1.size(); ++i)
-            if (!k1[i].second.empty() && k1[i].second != "hidden" && k1[i].second != k2[i].second)
+            if (jinaMerka && (k1[i].first.rfind("PH", 0) == 0 || k1[i].first.rfind("PV", 0) == 0))
+                continue;
+            else if (!k1[i].second.empty() && k1[i].second != "hidden" && k1[i].second != k2[i].second)
                 return Selhani{-1, "reopen",
                                "reopened, the drawing's " + k1[i].first + " is \"" + k2[i].second +
                                    "\" instead of \"" + k1[i].second + "\""};
@@ -1018,19 +1025,19 @@ private:
         };
         const auto dopl = SlotyDoplnku(s);
         std::vector<Cast> casti{
-            {"infill", s.nVypln, {&st.JmenoVyplne}, s.SJmenoV},
-            {"outer colour", s.nBarva1, {&st.TextBarvy1}, s.SBarva1.DBarva.Nazev},
-            {"second outer colour", s.nBarva12, {&st.TextBarvy12}, s.SBarva12.DBarva.Nazev},
-            {"inner colour", s.nBarva2, {&st.TextBarvy2}, s.SBarva2.DBarva.Nazev},
-            {"reinforcement", s.nVyztuz, {&st.TextVyztuze}, ""},
-            {"stained glass", s.nVitraz, {&st.TextVitraze}, s.SVitraz.DVitraz.Nazev},
-            {"outer pane", s.nDekor1, {&st.TextDekoru1}, s.SDekor1.DDekor.Nazev},
-            {"second pane", s.nDekorP, {&st.TextDP, &st.TextProstredni}, s.SDekorP.DDekor.Nazev},
-            {"third pane", s.nDekor4, {&st.TextDP2, &st.TextProstredni2}, s.SDekor4.DDekor.Nazev},
-            {"inner pane", s.nDekor2, {&st.TextDekoru2}, s.SDekor2.DDekor.Nazev},
-            {"muntin", s.nMrizka, {&st.TextMrizky}, s.SMrizka.DMrizka.Nazev},
+            {"infill", s.Cena.nVypln, {&st.JmenoVyplne}, s.SJmenoV},
+            {"outer colour", s.Cena.nBarva1, {&st.TextBarvy1}, s.SBarva1.DBarva.Nazev},
+            {"second outer colour", s.Cena.nBarva12, {&st.TextBarvy12}, s.SBarva12.DBarva.Nazev},
+            {"inner colour", s.Cena.nBarva2, {&st.TextBarvy2}, s.SBarva2.DBarva.Nazev},
+            {"reinforcement", s.Cena.nVyztuz, {&st.TextVyztuze}, ""},
+            {"stained glass", s.Cena.nVitraz, {&st.TextVitraze}, s.SVitraz.DVitraz.Nazev},
+            {"outer pane", s.Cena.nDekor1, {&st.TextDekoru1}, s.SDekor1.DDekor.Nazev},
+            {"second pane", s.Cena.nDekorP, {&st.TextDP, &st.TextProstredni}, s.SDekorP.DDekor.Nazev},
+            {"third pane", s.Cena.nDekor4, {&st.TextDP2, &st.TextProstredni2}, s.SDekor4.DDekor.Nazev},
+            {"inner pane", s.Cena.nDekor2, {&st.TextDekoru2}, s.SDekor2.DDekor.Nazev},
+            {"muntin", s.Cena.nMrizka, {&st.TextMrizky}, s.SMrizka.DMrizka.Nazev},
         };
-        const Currency ceny[] = {s.nDoplnek1, s.nDoplnek2, s.nDoplnek3, s.nDoplnek4};
+        const Currency ceny[] = {s.Cena.nDoplnek1, s.Cena.nDoplnek2, s.Cena.nDoplnek3, s.Cena.nDoplnek4};
         static const char *const sloty[] = {"accessory 1", "accessory 2", "accessory 3", "accessory 4"};
         for (int i = 0; i < 4; ++i)
             casti.push_back({sloty[i], ceny[i], {&st.TextDoplnku[std::size_t(i)]}, dopl[std::size_t(i)]->DDoplnek.Nazev});
