@@ -1,6 +1,8 @@
 // Reinforcement index, preparation, discounts, margin, views, transport and VAT.
 #include "PricingFixture.h"
 
+#include "dialogs/infill/Snimek.h"
+
 #include "core/IniFile.h"
 #include "core/TSifraSoubor.h"
 #include "pricing/UOcen.h"
@@ -306,6 +308,41 @@ TEST_F(OcenTotals, ReinforcementVariantsPossible)
         EXPECT_EQ(s.Cena.MuzeTPR, p.tpr);
         EXPECT_EQ(s.Cena.MuzeRC3, p.rc3);
         EXPECT_EQ(s.Cena.MuzeRC2, p.rc2);
+    }
+}
+
+// Pricing answers with its result: of the configuration it changes only the thickness
+// increase of a panel that is not reinforced; the pattern shift of a panel on the axis is
+// priced as none but kept, and the dimension dialog's thickness row stays.
+TEST_F(OcenTotals, PricingLeavesTheConfigurationAsItIs)
+{
+    struct {
+        bool posunOs;
+        bool priplatek; // the oversize HPL surcharge: 2 x 300 + 800 > 900 only when shifted
+    } pripady[] = {{false, false}, {true, true}};
+    for (const auto &p : pripady) {
+        SCOPED_TRACE(p.posunOs ? "shifted pattern" : "pattern on the axis");
+        s = Session{};
+        s.apCesta = dir.path().string() + "/";
+        s.apData = s.apCesta + "DATA/";
+        s.apConf = s.apData + "Quilmar.cfg";
+        Zakazka();
+        s.RozmerVybran = true;
+        s.SSirka = 800;
+        s.SHPL1 = true;
+        s.SBarva1.DBarva.VHPL1 = 1000;
+        s.SPosunOs = p.posunOs;
+        s.SHPosun = 300;
+        s.SVPosun = -20;
+        s.Zesilena = false;
+        s.SZesil = 6;
+        s.IndZesil = 4;
+        const qmrtest::Snimek pred = qmrtest::Snimej(s);
+        const TVysledekCeny v = Ocen(s);
+        EXPECT_EQ(qmrtest::Rozdily(pred, qmrtest::Snimej(s)), "SZesil: 6 -> 0\n");
+        EXPECT_EQ(v.nRozmer.IsZero(), !p.priplatek);
+        EXPECT_EQ(v.IndZesil, 11);
+        EXPECT_EQ(v.nNetto1, E(5.50));
     }
 }
 
