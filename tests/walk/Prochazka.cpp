@@ -21,9 +21,11 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <random>
+#include <set>
 #include <sstream>
 
 namespace qmrtest::prochazka {
@@ -685,9 +687,7 @@ std::vector<std::pair<std::string, std::string>> Kresba(const VolbaStav &st, con
     std::vector<std::pair<std::string, std::string>> v{
         {"picture", st.HlavniRys.Viditelny ? obrazky.LastLoaded(PictureStore::Target::Picture) : ""},
         {"auxiliary picture", st.PomRys.Viditelny ? obrazky.LastLoaded(PictureStore::Target::PomRys) : ""},
-        // A hidden outline's pen is not seen; each refresh that shows the outline sets it.
-        {"Rantl", Text(st.Rantl) +
-                      (st.Rantl.Viditelny && st.RantlPero == PeroRantlu::CerneTeckovane ? " dotted" : "")},
+        {"Rantl", Text(st.Rantl) + (st.RantlPero == PeroRantlu::CerneTeckovane ? " dotted" : "")},
         {"Prekryv", Text(st.Prekryv)},
     };
     for (int i = 0; i < 6; ++i) {
@@ -818,7 +818,7 @@ std::string Ulozena(const Session &s, const std::string &cesta, const Clock &hod
 
 class Beh {
 public:
-    explicit Beh(Katalog katalog)
+    explicit Beh(Katalog katalog) : katalog_(katalog)
     {
         const fs::path demo = fs::path(programDir()) / "DATA";
         fs::copy(demo, dir_.path() / "DATA", fs::copy_options::recursive);
@@ -852,6 +852,7 @@ public:
             return Vynech(Selhani{-1, std::move(kontrola), std::move(zprava)});
         };
         const std::string ted = Ulozena(o.s, kontrola("ted.qms"), o.hodiny);
+        Uschovej(ted);
 
         // The unsaved-work question only over unsaved work.
         if (o.zpravy.otazek > 0 && !upravenaPred)
@@ -967,13 +968,8 @@ private:
                                "reopened, the summary line " + s1[i].first + " reads " + Text(*s2[i].second) +
                                    " instead of " + Text(*s1[i].second)};
         const auto k1 = Kresba(o.rizeni->Stav(), o.obrazky), k2 = Kresba(f.rizeni->Stav(), f.obrazky);
-        // Line marks of a panel whose dimensions were never confirmed stand on the standard
-        // panel; reopened, the file's dimensions count as chosen and scale them.
-        const bool jinaMerka = !o.s.RozmerVybran && f.s.RozmerVybran;
         for (std::size_t i = 0; i < k1.size(); ++i)
-            if (jinaMerka && (k1[i].first.rfind("PH", 0) == 0 || k1[i].first.rfind("PV", 0) == 0))
-                continue;
-            else if (!k1[i].second.empty() && k1[i].second != "hidden" && k1[i].second != k2[i].second)
+            if (!k1[i].second.empty() && k1[i].second != "hidden" && k1[i].second != k2[i].second)
                 return Selhani{-1, "reopen",
                                "reopened, the drawing's " + k1[i].first + " is \"" + k2[i].second +
                                    "\" instead of \"" + k1[i].second + "\""};
@@ -1081,6 +1077,27 @@ private:
         return std::nullopt;
     }
 
+    // WALK_JOBS=DIR keeps every distinct job saved after a command in DIR/demo or
+    // DIR/generovany, with a copy of the program folder's DATA, so that two builds of the
+    // command line can be compared on them (tools/price-diff.sh).
+    void Uschovej(const std::string &zakazka) const
+    {
+        const char *kam = std::getenv("WALK_JOBS");
+        if (!kam || !*kam)
+            return;
+        static std::set<std::string> videne;
+        if (!videne.insert(zakazka).second)
+            return;
+        const fs::path slozka = fs::path(kam) / (katalog_ == Katalog::Demo ? "demo" : "generovany");
+        if (!fs::exists(slozka / "DATA")) {
+            fs::create_directories(slozka);
+            fs::copy(dir_.path() / "DATA", slozka / "DATA", fs::copy_options::recursive);
+        }
+        std::ofstream out(slozka / ("zakazka-" + std::to_string(videne.size()) + ".qms"), std::ios::binary);
+        out << zakazka;
+    }
+
+    Katalog katalog_;
     TempDir dir_;
     FakeClock hodiny_{2024, 3, 5};
     Session vzor_;
