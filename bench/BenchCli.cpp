@@ -56,7 +56,7 @@ void BM_NactiDataNazviOcen_Large(benchmark::State &state)
         return;
     }
     Nazvi(s);
-    Ocen(s);
+    s.Cena = Ocen(s);
     const auto parsovano = [&] {
         return s.Soubory.Get(s.apData + kVyplne).ParseCount() + s.Soubory.Get(s.apData + kBarvy).ParseCount() +
                s.Soubory.Get(s.apData + kDoplnky).ParseCount() + s.Soubory.Get(s.apConf).ParseCount();
@@ -66,11 +66,11 @@ void BM_NactiDataNazviOcen_Large(benchmark::State &state)
         zpravy.Clear();
         NactiData(s, job, zpravy, hodiny);
         Nazvi(s);
-        Ocen(s);
-        benchmark::DoNotOptimize(s.nKonecna);
+        s.Cena = Ocen(s);
+        benchmark::DoNotOptimize(s.Cena.nKonecna);
     }
     state.counters["parses"] = static_cast<double>(parsovano() - predtim);
-    if (s.nKonecna.IsZero())
+    if (s.Cena.nKonecna.IsZero())
         state.SkipWithError("the job priced at 0");
 }
 
@@ -87,7 +87,7 @@ void BM_JobPricer_Large(benchmark::State &state)
     }
     for (auto _ : state) {
         const FileResult r = cenik.Price(job);
-        benchmark::DoNotOptimize(r.session->nKonecna);
+        benchmark::DoNotOptimize(r.session->Cena.nKonecna);
     }
 }
 

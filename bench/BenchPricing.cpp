@@ -38,15 +38,15 @@ void NazviOcen(benchmark::State &state, const std::string &programDir)
         return;
     }
     Nazvi(s); // warm: files parsed, caches filled
-    Ocen(s);
+    s.Cena = Ocen(s);
     const auto parsovano = [&] {
         return s.Soubory.Get(s.apData + kVyplne).ParseCount() + s.Soubory.Get(s.apConf).ParseCount();
     };
     const auto predtim = parsovano();
     for (auto _ : state) {
         Nazvi(s);
-        Ocen(s);
-        benchmark::DoNotOptimize(s.nKonecna);
+        s.Cena = Ocen(s);
+        benchmark::DoNotOptimize(s.Cena.nKonecna);
     }
     // Files parsed again while timed: 0 when nothing changed on disk.
     state.counters["parses"] = static_cast<double>(parsovano() - predtim);

@@ -27,7 +27,7 @@ inline std::vector<std::string> ZapisZakazky(const std::string &koren, int pocet
         NactiBarvu(s, barvy[static_cast<std::size_t>(i * 7) % barvy.size()], s.SBarva1.DBarva);
         s.apCislo = S("B-", i);
         Nazvi(s);
-        Ocen(s);
+        s.Cena = Ocen(s);
         std::string cesta = koren + "jobs/" + S("zakazka", i) + ".qms";
         FileZapis(s, cesta, true, hodiny);
         zakazky.push_back(cesta);

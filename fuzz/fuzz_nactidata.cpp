@@ -71,7 +71,7 @@ void Obnov(qmr::Session &s)
 {
     qmr::Nazvi(s);
     try {
-        qmr::Ocen(s);
+        s.Cena = qmr::Ocen(s);
     } catch (const qmr::QmrError &) {
         // A settings value that is no number ends the pricing; the command boundary shows it.
     }

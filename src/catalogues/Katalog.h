@@ -107,7 +107,7 @@ RoleSkla NactiRoleSkla(Session &s, const std::string &sekce);
 // An accessory: Nazev := sekce; Kod (empty); enciphered Cena, Montaz, CenaDR into SCena,
 // SMontaz, SCenaDR; flags MaDistanci, AutoMontaz, BezTloustky, MadloVert, CenaNetto,
 // LimitTl (into MaxTl), Minimum, Neukazat, NeSMont, NeBezM; VzdVert (0), MaxTloust (99).
-// The slot state (Polozka, Namontovat, Umisten, SPom, SBarvaDR, Tloustka, Zleva, Zdola,
+// The slot state (Polozka, Namontovat, Umisten, SBarvaDR, Tloustka, Zleva, Zdola,
 // PocetKs) is left as it was.
 bool NactiDoplnek(const TSifraSoubor &soubor, const std::string &sekce, TDDoplnek &d);
 bool NactiDoplnek(Session &s, const std::string &sekce, TDDoplnek &d);

@@ -52,39 +52,40 @@ std::string JsonLine(const FileResult &r)
         j["SJmenoR2"] = s.SJmenoR2;
         j["SBarvaR1"] = s.SBarvaR1;
         j["SBarvaR2"] = s.SBarvaR2;
-        j["cMenaObj"] = s.cMenaObj;
-        j["cMenaNab"] = s.cMenaNab;
-        j["nProcSlevy1"] = s.nProcSlevy1;
-        j["nProcSlevy2"] = s.nProcSlevy2;
-        j["nProcSlevy"] = s.nProcSlevy;
-        j["nDPH"] = s.nDPH;
+        const TVysledekCeny &c = s.Cena;
+        j["cMenaObj"] = c.cMenaObj;
+        j["cMenaNab"] = c.cMenaNab;
+        j["nProcSlevy1"] = c.nProcSlevy1;
+        j["nProcSlevy2"] = c.nProcSlevy2;
+        j["nProcSlevy"] = c.nProcSlevy;
+        j["nDPH"] = c.nDPH;
         const std::pair<const char *, Currency> castky[] = {
-            {"nVypln", s.nVypln},       {"nRozmer", s.nRozmer},         {"nVyztuz", s.nVyztuz},
-            {"nBarva1", s.nBarva1},     {"nBarva2", s.nBarva2},         {"nBarva12", s.nBarva12},
-            {"nVitraz", s.nVitraz},     {"nDekor1", s.nDekor1},         {"nDekor2", s.nDekor2},
-            {"nDekorP", s.nDekorP},     {"nDekor4", s.nDekor4},         {"nMrizka", s.nMrizka},
-            {"nDoplnek1", s.nDoplnek1}, {"nDoplnek2", s.nDoplnek2},     {"nDoplnek3", s.nDoplnek3},
-            {"nDoplnek4", s.nDoplnek4}, {"nMontaz1", s.nMontaz1},       {"nMontaz2", s.nMontaz2},
-            {"nMontaz3", s.nMontaz3},   {"nMontaz4", s.nMontaz4},       {"nDR1", s.nDR1},
-            {"nDR2", s.nDR2},           {"nDR3", s.nDR3},               {"nDR4", s.nDR4},
-            {"SNetto", s.SNetto},       {"nNakupKC", s.nNakupKC},       {"nSleva1", s.nSleva1},
-            {"nPoSleve1", s.nPoSleve1}, {"nProdejni", s.nProdejni},     {"nSleva2", s.nSleva2},
-            {"nPoSleve2", s.nPoSleve2}, {"nPredSlevou", s.nPredSlevou}, {"nSleva", s.nSleva},
-            {"nKonecna", s.nKonecna},   {"nMezisouc", s.nMezisouc},     {"nDopravaIn", s.nDopravaIn},
-            {"nDopravaOut", s.nDopravaOut}, {"nabDopravaIn", s.nabDopravaIn},
+            {"nVypln", c.nVypln},       {"nRozmer", c.nRozmer},         {"nVyztuz", c.nVyztuz},
+            {"nBarva1", c.nBarva1},     {"nBarva2", c.nBarva2},         {"nBarva12", c.nBarva12},
+            {"nVitraz", c.nVitraz},     {"nDekor1", c.nDekor1},         {"nDekor2", c.nDekor2},
+            {"nDekorP", c.nDekorP},     {"nDekor4", c.nDekor4},         {"nMrizka", c.nMrizka},
+            {"nDoplnek1", c.nDoplnek1}, {"nDoplnek2", c.nDoplnek2},     {"nDoplnek3", c.nDoplnek3},
+            {"nDoplnek4", c.nDoplnek4}, {"nMontaz1", c.nMontaz1},       {"nMontaz2", c.nMontaz2},
+            {"nMontaz3", c.nMontaz3},   {"nMontaz4", c.nMontaz4},       {"nDR1", c.nDR1},
+            {"nDR2", c.nDR2},           {"nDR3", c.nDR3},               {"nDR4", c.nDR4},
+            {"SNetto", c.SNetto},       {"nNakupKC", c.nNakupKC},       {"nSleva1", c.nSleva1},
+            {"nPoSleve1", c.nPoSleve1}, {"nProdejni", c.nProdejni},     {"nSleva2", c.nSleva2},
+            {"nPoSleve2", c.nPoSleve2}, {"nPredSlevou", c.nPredSlevou}, {"nSleva", c.nSleva},
+            {"nKonecna", c.nKonecna},   {"nMezisouc", c.nMezisouc},     {"nDopravaIn", c.nDopravaIn},
+            {"nDopravaOut", c.nDopravaOut}, {"nabDopravaIn", c.nabDopravaIn},
         };
         for (const auto &[klic, castka] : castky)
             j[klic] = castka.ToFixed4();
-        j["nPoc1"] = s.nPoc1;
-        j["nPoc2"] = s.nPoc2;
-        j["nPoc3"] = s.nPoc3;
-        j["nPoc4"] = s.nPoc4;
+        j["nPoc1"] = c.nPoc1;
+        j["nPoc2"] = c.nPoc2;
+        j["nPoc3"] = c.nPoc3;
+        j["nPoc4"] = c.nPoc4;
         if (r.saved) {
             j["saved_final_price"] = r.saved->Konecna.ToFixed4();
             j["saved_purchase_price"] = r.saved->Nakup.ToFixed4();
             j["saved_currency"] = r.saved->Mena;
             j["saved_at"] = DatumCas(r.saved->Ulozeno);
-            j["difference"] = (s.nKonecna - r.saved->Konecna).ToFixed4();
+            j["difference"] = (c.nKonecna - r.saved->Konecna).ToFixed4();
         }
     }
     return j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
@@ -100,11 +101,11 @@ struct PoleCsv {
 const PoleCsv kPoleCsv[] = {
     {"number", [](const FileResult &, const Session &s) { return s.apCislo; }},
     {"description", [](const FileResult &, const Session &s) { return s.SJmenoV; }},
-    {"purchase_after_discount", [](const FileResult &, const Session &s) { return Amount2(s.nPoSleve1); }},
-    {"purchase_currency", [](const FileResult &, const Session &s) { return s.cMenaObj; }},
-    {"sale_after_discount", [](const FileResult &, const Session &s) { return Amount2(s.nPoSleve2); }},
-    {"sale_currency", [](const FileResult &, const Session &s) { return s.cMenaNab; }},
-    {"final_price", [](const FileResult &, const Session &s) { return Amount2(s.nKonecna); }},
+    {"purchase_after_discount", [](const FileResult &, const Session &s) { return Amount2(s.Cena.nPoSleve1); }},
+    {"purchase_currency", [](const FileResult &, const Session &s) { return s.Cena.cMenaObj; }},
+    {"sale_after_discount", [](const FileResult &, const Session &s) { return Amount2(s.Cena.nPoSleve2); }},
+    {"sale_currency", [](const FileResult &, const Session &s) { return s.Cena.cMenaNab; }},
+    {"final_price", [](const FileResult &, const Session &s) { return Amount2(s.Cena.nKonecna); }},
     // The final price is the purchase price in the purchase view, else the sale price.
     {"currency", [](const FileResult &, const Session &s) { return UlozeneCenySession(s, 0).Mena; }},
     {"saved_final_price",
@@ -112,7 +113,7 @@ const PoleCsv kPoleCsv[] = {
     {"saved_currency", [](const FileResult &r, const Session &) { return r.saved ? r.saved->Mena : std::string(); }},
     {"difference",
      [](const FileResult &r, const Session &s) {
-         return r.saved ? Amount2(s.nKonecna - r.saved->Konecna) : std::string();
+         return r.saved ? Amount2(s.Cena.nKonecna - r.saved->Konecna) : std::string();
      }},
 };
 

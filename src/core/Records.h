@@ -201,7 +201,6 @@ struct TDDoplnek {
     int SMontaz = 0; // mounting price
     int SCenaDR = 0; // spacer price
     int VzdVert = 0;
-    Currency SPom;   // net total of the slot
     int SBarvaDR = -1; // spacer colour, index into cBarvaDR (-1 none chosen)
     int Tloustka = 0;
     int Zleva = 0; // placement from the left

@@ -1,6 +1,6 @@
 #pragma once
 // The session state: everything that describes the one panel being configured, its
-// prices, the quote/order data around it and the program paths. Dialogs, engines and
+// last prices, the quote/order data around it and the program paths. Dialogs, engines and
 // the job file read and write the members directly. The application owns exactly one
 // Session; tests make their own.
 //
@@ -13,6 +13,7 @@
 #include "core/Currency.h"
 #include "core/PartnerData.h"
 #include "core/Records.h"
+#include "core/VysledekCeny.h"
 
 #include <array>
 #include <cstdint>
@@ -188,7 +189,7 @@ struct Session {
     bool PrepisMadlo = false;
     bool Zesilena = false;   // the panel is reinforced (thicker)
     int SZesil = 0;          // thickness increase of a reinforced panel, mm
-    int IndZesil = 0;        // index derived from SZesil by the pricing
+    int IndZesil = 0;        // row of the thickness list last taken by the dimension dialogs
     bool STrojsklo = false;  // triple glazing
     bool SCtyrsklo = false;  // quadruple glazing
     bool ZmensenyVyrez = false; // reduced cut-out
@@ -248,11 +249,6 @@ struct Session {
     int MuzeOPDr = 0;
     int MuzePrekryv = 0;
     bool RamPouzeAK = false; // frames only in the stainless finish
-    bool ZesGratis = false;  // reinforcement free
-    bool SklGratis = false;  // glass free
-    bool MuzeTPR = false;    // reinforcement variants possible
-    bool MuzeRC3 = false;
-    bool MuzeRC2 = false;
 
     // ---- Limits (NastavMaxima) -----------------------------------------------------
     int MaxSirka = 0;   // panel
@@ -276,58 +272,7 @@ struct Session {
     int PV1Vys = 0, PV2Vys = 0, PV3Vys = 0, PV4Vys = 0, PV5Vys = 0, PV6Vys = 0;
 
     // ---- Price outputs ---------------------------------------------------------------
-    Currency nVypln;  // infill line with its surcharges, frames, strips, grooves, ...
-    Currency nRozmer; // oversize HPL surcharge
-    Currency nVyztuz; // reinforcement
-    Currency nBarva1;
-    Currency nBarva2;
-    Currency nBarva12;
-    Currency nVitraz;
-    Currency nMrizka;
-    Currency nDekor1; // glass panes
-    Currency nDekor2;
-    Currency nDekorP;
-    Currency nDekor4;
-    Currency nDoplnek1; // accessory slots (finally: the slot total)
-    Currency nDoplnek2;
-    Currency nDoplnek3;
-    Currency nDoplnek4;
-    Currency nMontaz1; // mounting per accessory slot
-    Currency nMontaz2;
-    Currency nMontaz3;
-    Currency nMontaz4;
-    Currency nDR1; // spacer per accessory slot
-    Currency nDR2;
-    Currency nDR3;
-    Currency nDR4;
-    int nPoc1 = 0; // pieces per accessory slot
-    int nPoc2 = 0;
-    int nPoc3 = 0;
-    int nPoc4 = 0;
-    Currency SNetto;    // net items added after the discount
-    Currency nNakupKC;  // purchase price before discount
-    Currency nSleva1;   // supplier discount, price after it, percentage
-    Currency nPoSleve1;
-    double nProcSlevy1 = 0;
-    Currency nProdejni; // sale price before the customer discount
-    Currency nSleva2;   // customer discount, price after it, percentage
-    Currency nPoSleve2;
-    double nProcSlevy2 = 0;
-    Currency nPredSlevou; // shown: price before discount, discount, percentage, final price
-    Currency nSleva;
-    double nProcSlevy = 0;
-    Currency nKonecna;
-    Currency nMezisouc;   // subtotal shown by the main window
-    double nDPH = 0;      // VAT percentage
-    Currency nDopravaIn;  // transport to the dealer
-    Currency nDopravaOut; // transport to the customer
-    Currency nabDopravaIn; // transport shown on the quote
-    Currency nTZ1;        // always 0
-    Currency nTZ2;
-    std::string cMenaObj; // currency of the order
-    std::string cMenaNab; // currency of the quote
-    bool lPrepObj = false; // order amounts converted to that currency
-    bool lPrepNab = false; // quote amounts converted
+    TVysledekCeny Cena; // the last pricing's result (Ocen)
 
     // ---- Catalogue lists ---------------------------------------------------------------
     // Built once at start; every flag array has one entry per list line. The catalogue

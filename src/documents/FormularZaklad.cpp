@@ -25,7 +25,7 @@ TFormular::TFormular(Session &s, Messages &m, const Clock &hodiny, MailClient &m
     : s_(s), m_(m), hodiny_(hodiny), mail_(mail), dialogy_(dialogy), akce_(std::move(akce))
 {
     if (!akce_.Ocen)
-        akce_.Ocen = [](Session &x) { qmr::Ocen(x); };
+        akce_.Ocen = [](Session &x) { x.Cena = qmr::Ocen(x); };
 
     titulek_ = titulek;
     if (s_.apVyberOdb)

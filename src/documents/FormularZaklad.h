@@ -27,7 +27,7 @@ struct AkceFormulare {
     std::function<VysledekOdeslani(const ZpravaBrany &)> Posli; // gateway send (reports failures)
     std::function<bool()> Preruseno;                // the dealer ended the last gateway request
     std::function<int()> UlozitJako;                // save through the save dialog
-    // The pricing engine; tests may replace it.
+    // The pricing engine, its result kept in the session (s.Cena); tests may replace it.
     std::function<void(Session &)> Ocen;
 };
 

@@ -41,19 +41,19 @@ void TNabidka::Ocen()
 {
     akce_.Ocen(s_);
     const TCenyData &c = s_.SCeny.CenyData;
-    Currency p = s_.nPoSleve2 + s_.nabDopravaIn;
+    Currency p = s_.Cena.nPoSleve2 + s_.Cena.nabDopravaIn;
     txCena_.clear();
     if (doprava_ == 1) {
-        p += s_.nDopravaOut;
+        p += s_.Cena.nDopravaOut;
         if (verze_ == 1)
             txCena_ = "Z transportem";
     } else if (verze_ == 1) {
         txCena_ = "Bez transportu";
     }
-    if (!s_.Cizina && !s_.lPrepNab && s_.TypZakazky != 2)
+    if (!s_.Cizina && !s_.Cena.lPrepNab && s_.TypZakazky != 2)
         p = ZaokrCurr(p, 10);
     p = p * static_cast<long double>(pocet_);
-    txCena_ += Castka(p, s_.cMenaNab) + (c.Pocitat == 1 ? " z podatkiem" : " bez podatku");
+    txCena_ += Castka(p, s_.Cena.cMenaNab) + (c.Pocitat == 1 ? " z podatkiem" : " bez podatku");
     if (c.Zobrazit == 0)
         txCena_.clear();
 }

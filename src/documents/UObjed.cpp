@@ -34,7 +34,7 @@ TObjed::TObjed(Session &s, Messages &m, const Clock &hodiny, MailClient &mail, O
       tisk_(std::move(akce.Tisk)), nahled_(std::move(akce.Nahled)), testZapisu_(std::move(akce.TestZapisu)),
       vlastniPriloha_(std::move(akce.VlastniPriloha))
 {
-    const bool maDopravu = s_.nDopravaIn > Currency();
+    const bool maDopravu = s_.Cena.nDopravaIn > Currency();
     if (s_.SCeny.CenyData.Dopravy > 0 && maDopravu) {
         doprava_ = 1;
     } else {
@@ -50,21 +50,21 @@ TObjed::TObjed(Session &s, Messages &m, const Clock &hodiny, MailClient &mail, O
 void TObjed::Ocen()
 {
     akce_.Ocen(s_);
-    Currency p = s_.nPoSleve1;
-    if (doprava_ == 1 && s_.nDopravaIn > Currency()) {
-        p += s_.nDopravaIn;
+    Currency p = s_.Cena.nPoSleve1;
+    if (doprava_ == 1 && s_.Cena.nDopravaIn > Currency()) {
+        p += s_.Cena.nDopravaIn;
         txCena_ = "Z transportem";
     } else {
         txCena_ = "Bez transportu";
     }
-    if (s_.TypZakazky == 1 && !s_.Cizina && !s_.lPrepObj)
+    if (s_.TypZakazky == 1 && !s_.Cizina && !s_.Cena.lPrepObj)
         p = ZaokrCurr(p, 10);
     if (pocet_ > 1)
         p = p * static_cast<long double>(pocet_);
     // Only the purchase view shows the dealer's price.
     txCenaViditelna_ = s_.SCeny.CenyData.Zobrazit == 1;
     if (txCenaViditelna_)
-        txCena_ += Castka(p, s_.cMenaObj) + " bez podatku";
+        txCena_ += Castka(p, s_.Cena.cMenaObj) + " bez podatku";
 }
 
 // ---- Edits ------------------------------------------------------------------------------
@@ -73,7 +73,7 @@ void TObjed::DopravaClick(int i)
 {
     if (i != 0 && i != 1)
         return;
-    if (s_.nDopravaIn > Currency()) {
+    if (s_.Cena.nDopravaIn > Currency()) {
         doprava_ = i;
         RunCommand(m_, [this] { Ocen(); });
         s_.apEdited = true;

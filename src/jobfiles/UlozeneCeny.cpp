@@ -34,10 +34,10 @@ void Rozloz(double Kdy, int &h, int &mi, int &se)
 UlozeneCeny UlozeneCenySession(const Session &s, double Kdy)
 {
     UlozeneCeny c;
-    c.Konecna = s.nKonecna;
-    c.Nakup = s.nPoSleve1;
+    c.Konecna = s.Cena.nKonecna;
+    c.Nakup = s.Cena.nPoSleve1;
     // The final price is the purchase price in the purchase view, else the sale price.
-    c.Mena = s.SCeny.CenyData.Zobrazit == 1 ? s.cMenaObj : s.cMenaNab;
+    c.Mena = s.SCeny.CenyData.Zobrazit == 1 ? s.Cena.cMenaObj : s.Cena.cMenaNab;
     c.Ulozeno = Kdy;
     return c;
 }

@@ -164,7 +164,7 @@ FileResult JobPricer::Price(const std::string &file)
     if (r.status == FileStatus::Accepted) {
         try {
             Nazvi(s);
-            Ocen(s);
+            s.Cena = Ocen(s);
             r.saved = NactiUlozeneCeny(file);
         } catch (const std::exception &e) {
             ShowCommandError(zpravy, e.what());

@@ -104,7 +104,7 @@ std::optional<OznameniZmeny> RizeniVolby::VezmiOznameni()
         return std::nullopt;
     const std::optional<UlozeneCeny> ulozene = *kontrolaCeny_;
     kontrolaCeny_.reset();
-    return OznameniZmeny{TextZmenyCeny(ulozene, s_.nKonecna), kontrolaCesta_};
+    return OznameniZmeny{TextZmenyCeny(ulozene, s_.Cena.nKonecna), kontrolaCesta_};
 }
 
 template <class F>

@@ -78,7 +78,7 @@ std::string TitulekOkna(const Session &s)
 void OcenOkno(Session &s, VolbaStav &st)
 {
     try {
-        Ocen(s);
+        s.Cena = Ocen(s);
         st.ChybaOceneni.clear();
     } catch (const QmrError &e) {
         st.ChybaOceneni = e.what();
@@ -97,28 +97,28 @@ void CenyDoPanelu(const Session &s, VolbaStav &st)
         if (n.IsZero() || rezim != 1)
             p.Text.clear();
     };
-    vyprazdni(st.CenaVyplne, s.nVypln);
-    vyprazdni(st.CenaBarvy1, s.nBarva1);
-    vyprazdni(st.CenaBarvy12, s.nBarva12);
-    vyprazdni(st.CenaBarvy2, s.nBarva2);
-    vyprazdni(st.CenaRozmeru, s.nRozmer);
-    vyprazdni(st.CenaVyztuze, s.nVyztuz);
-    vyprazdni(st.CenaVitraze, s.nVitraz);
-    vyprazdni(st.CenaSkla1, s.nDekor1);
-    vyprazdni(st.CenaSklaP, s.nDekorP);
-    vyprazdni(st.CenaSklaP2, s.nDekor4);
-    vyprazdni(st.CenaSkla2, s.nDekor2);
-    vyprazdni(st.CenaMrizky, s.nMrizka);
-    vyprazdni(st.CenaDoplnku[0], s.nDoplnek1);
-    vyprazdni(st.CenaDoplnku[1], s.nDoplnek2);
-    vyprazdni(st.CenaDoplnku[2], s.nDoplnek3);
-    vyprazdni(st.CenaDoplnku[3], s.nDoplnek4);
+    vyprazdni(st.CenaVyplne, s.Cena.nVypln);
+    vyprazdni(st.CenaBarvy1, s.Cena.nBarva1);
+    vyprazdni(st.CenaBarvy12, s.Cena.nBarva12);
+    vyprazdni(st.CenaBarvy2, s.Cena.nBarva2);
+    vyprazdni(st.CenaRozmeru, s.Cena.nRozmer);
+    vyprazdni(st.CenaVyztuze, s.Cena.nVyztuz);
+    vyprazdni(st.CenaVitraze, s.Cena.nVitraz);
+    vyprazdni(st.CenaSkla1, s.Cena.nDekor1);
+    vyprazdni(st.CenaSklaP, s.Cena.nDekorP);
+    vyprazdni(st.CenaSklaP2, s.Cena.nDekor4);
+    vyprazdni(st.CenaSkla2, s.Cena.nDekor2);
+    vyprazdni(st.CenaMrizky, s.Cena.nMrizka);
+    vyprazdni(st.CenaDoplnku[0], s.Cena.nDoplnek1);
+    vyprazdni(st.CenaDoplnku[1], s.Cena.nDoplnek2);
+    vyprazdni(st.CenaDoplnku[2], s.Cena.nDoplnek3);
+    vyprazdni(st.CenaDoplnku[3], s.Cena.nDoplnek4);
 
     long long t = 0;
     if (rezim == 1) {
-        t = ZaokrouhliNaJednotky(s.nDopravaIn);
+        t = ZaokrouhliNaJednotky(s.Cena.nDopravaIn);
     } else if (rezim == 2) {
-        t = ZaokrouhliNaJednotky(s.nDopravaIn + s.nDopravaOut);
+        t = ZaokrouhliNaJednotky(s.Cena.nDopravaIn + s.Cena.nDopravaOut);
     } else {
         st.Panel3.Viditelny = false;
     }
@@ -134,51 +134,51 @@ void CenyDoPanelu(const Session &s, VolbaStav &st)
     st.Panel2.Viditelny = true;
 
     std::string sleva{kRabat};
-    if (s.nProcSlevy != 0) {
+    if (s.Cena.nProcSlevy != 0) {
         if (rezim == 1)
-            sleva = std::string(kRabatDodavatele) + FloatToStrPL(s.nProcSlevy1) + std::string(kProcentKonec);
+            sleva = std::string(kRabatDodavatele) + FloatToStrPL(s.Cena.nProcSlevy1) + std::string(kProcentKonec);
         else if (rezim == 2)
-            sleva = std::string(kRabatKlienta) + FloatToStrPL(s.nProcSlevy2) + std::string(kProcentKonec);
+            sleva = std::string(kRabatKlienta) + FloatToStrPL(s.Cena.nProcSlevy2) + std::string(kProcentKonec);
     }
     std::string celkem{rezim == 1 ? kKupnoOgolem : kProdejOgolem};
-    if (c.Pocitat == 1 && s.nDPH != 0)
-        celkem += std::string(kSDani) + " (" + FloatToStrPL(s.nDPH) + std::string(kProcentKonec);
+    if (c.Pocitat == 1 && s.Cena.nDPH != 0)
+        celkem += std::string(kSDani) + " (" + FloatToStrPL(s.Cena.nDPH) + std::string(kProcentKonec);
     else
         celkem += kBezDane;
     st.Celkem.Text = celkem;
     st.ProcentoSlevy.Text = sleva;
-    st.CenaPoSleve.Text = MyCurrStr(s.nKonecna, 10);
+    st.CenaPoSleve.Text = MyCurrStr(s.Cena.nKonecna, 10);
 
     if (rezim == 1) {
         auto zapis = [](Popis &p, Currency n, bool podminka = true) {
             if (!n.IsZero() && podminka)
                 p.Text = MyCurrStr(n, 8);
         };
-        zapis(st.CenaVyplne, s.nVypln);
-        zapis(st.CenaBarvy1, s.nBarva1);
-        zapis(st.CenaBarvy12, s.nBarva12, s.SDvojbarva);
-        zapis(st.CenaBarvy2, s.nBarva2);
-        zapis(st.CenaVyztuze, s.nVyztuz);
-        zapis(st.CenaVitraze, s.nVitraz);
-        zapis(st.CenaSkla1, s.nDekor1);
-        zapis(st.CenaSklaP, s.nDekorP, s.STrojsklo || s.SCtyrsklo);
-        zapis(st.CenaSklaP2, s.nDekor4, s.SPrekryvna && s.SPrekryv == 2 && s.SCtyrsklo);
-        zapis(st.CenaSkla2, s.nDekor2);
-        zapis(st.CenaMrizky, s.nMrizka);
-        zapis(st.CenaDoplnku[0], s.nDoplnek1);
-        zapis(st.CenaDoplnku[1], s.nDoplnek2);
-        zapis(st.CenaDoplnku[2], s.nDoplnek3);
-        zapis(st.CenaDoplnku[3], s.nDoplnek4);
+        zapis(st.CenaVyplne, s.Cena.nVypln);
+        zapis(st.CenaBarvy1, s.Cena.nBarva1);
+        zapis(st.CenaBarvy12, s.Cena.nBarva12, s.SDvojbarva);
+        zapis(st.CenaBarvy2, s.Cena.nBarva2);
+        zapis(st.CenaVyztuze, s.Cena.nVyztuz);
+        zapis(st.CenaVitraze, s.Cena.nVitraz);
+        zapis(st.CenaSkla1, s.Cena.nDekor1);
+        zapis(st.CenaSklaP, s.Cena.nDekorP, s.STrojsklo || s.SCtyrsklo);
+        zapis(st.CenaSklaP2, s.Cena.nDekor4, s.SPrekryvna && s.SPrekryv == 2 && s.SCtyrsklo);
+        zapis(st.CenaSkla2, s.Cena.nDekor2);
+        zapis(st.CenaMrizky, s.Cena.nMrizka);
+        zapis(st.CenaDoplnku[0], s.Cena.nDoplnek1);
+        zapis(st.CenaDoplnku[1], s.Cena.nDoplnek2);
+        zapis(st.CenaDoplnku[2], s.Cena.nDoplnek3);
+        zapis(st.CenaDoplnku[3], s.Cena.nDoplnek4);
 
         if (s.SHPL1 || s.SHPL2) {
             if (!s.BarvyVybrany)
                 st.CenaVyplne.Text.clear();
-            if (s.nRozmer > Currency{}) {
+            if (s.Cena.nRozmer > Currency{}) {
                 if (!s.SPosunOs) {
                     st.Prekryvy.Text = std::string(kDoplatekHPL);
                     st.Prekryvy.Barva = BarvaTextu::Cervena;
                 }
-                st.CenaRozmeru.Text = MyCurrStr(s.nRozmer, 8);
+                st.CenaRozmeru.Text = MyCurrStr(s.Cena.nRozmer, 8);
             } else {
                 if (!s.SPosunOs) {
                     st.Prekryvy.Text.clear();
@@ -188,20 +188,20 @@ void CenyDoPanelu(const Session &s, VolbaStav &st)
             }
         }
 
-        st.CenaPredSlevou.Text = MyCurrStr(s.nPredSlevou, 10);
-        st.TZ1.Text = MyCurrStr(s.nTZ1, 10);
-        st.TZ2.Text = MyCurrStr(s.nTZ2, 10);
-        st.Mezisouc.Text = MyCurrStr(s.nMezisouc, 10);
-        st.CenaSlevy.Text = MyCurrStr(s.nSleva, 10);
+        st.CenaPredSlevou.Text = MyCurrStr(s.Cena.nPredSlevou, 10);
+        st.TZ1.Text = MyCurrStr(s.Cena.nTZ1, 10);
+        st.TZ2.Text = MyCurrStr(s.Cena.nTZ2, 10);
+        st.Mezisouc.Text = MyCurrStr(s.Cena.nMezisouc, 10);
+        st.CenaSlevy.Text = MyCurrStr(s.Cena.nSleva, 10);
         st.Label6.Viditelny = true;
-        st.CenaNet.Text = MyCurrStr(s.SNetto, 10);
+        st.CenaNet.Text = MyCurrStr(s.Cena.SNetto, 10);
     } else if (rezim == 2) {
         st.CenaNet.Text.clear();
         st.Label6.Viditelny = false;
         for (Popis *p : {&st.LabTz1, &st.LabTZ2, &st.LabMezisouc, &st.TZ1, &st.TZ2, &st.Mezisouc})
             p->Viditelny = false;
-        st.CenaPredSlevou.Text = MyCurrStr(s.nPredSlevou, 10);
-        st.CenaSlevy.Text = MyCurrStr(s.nSleva, 10);
+        st.CenaPredSlevou.Text = MyCurrStr(s.Cena.nPredSlevou, 10);
+        st.CenaSlevy.Text = MyCurrStr(s.Cena.nSleva, 10);
     }
 }
 

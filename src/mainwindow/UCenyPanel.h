@@ -28,8 +28,8 @@ std::string TitulekOkna(const Session &s);
 // mode 2: sale totals only). Mode 0 hides Panel3.
 void OcenOkno(Session &s, VolbaStav &st);
 
-// OcenOkno without the pricing engine: the caption and the panels from the price
-// outputs the session holds now.
+// OcenOkno without the pricing engine: the caption and the panels from the last
+// pricing's result the session holds (s.Cena).
 void CenyDoPanelu(const Session &s, VolbaStav &st);
 
 } // namespace qmr

@@ -267,7 +267,8 @@ void prikazyVyplne(Session &s, VolbaStav &st)
         s.PrekryvVybran = false;
         s.Prekryv2Vybran = false;
     }
-    s.ProjitVyztuze = !s.SDyha && (s.MuzeTPR || s.MuzeRC3 || s.MuzeRC2 || (s.Zesilena && s.SZesil == 10));
+    s.ProjitVyztuze =
+        !s.SDyha && (s.Cena.MuzeTPR || s.Cena.MuzeRC3 || s.Cena.MuzeRC2 || (s.Zesilena && s.SZesil == 10));
     const bool rozmery = s.RozmerVybran || s.FixRozmer;
     if (rozmery) {
         st.VyztuzButton = s.ProjitVyztuze || s.SVyztuz > 0;

@@ -84,83 +84,64 @@ struct Prace {
     long double nKurz = 0, nKurzN = 0;
 };
 
+// One accessory slot: its chosen accessory and its price members in the result.
 struct Slot {
-    TDDoplnek &d;
+    const TDDoplnek &d;
     Currency &nDoplnek;
     Currency &nMontaz;
     Currency &nDR;
     int &nPoc;
+    Currency &nNetto;
 };
 
 // The price members of the accessory slots, in the order of SlotyDoplnku.
 struct CenySlotu {
-    Currency Session::*nDoplnek;
-    Currency Session::*nMontaz;
-    Currency Session::*nDR;
-    int Session::*nPoc;
+    Currency TVysledekCeny::*nDoplnek;
+    Currency TVysledekCeny::*nMontaz;
+    Currency TVysledekCeny::*nDR;
+    int TVysledekCeny::*nPoc;
+    Currency TVysledekCeny::*nNetto;
 };
 constexpr std::array<CenySlotu, 4> kCenySlotu{{
-    {&Session::nDoplnek1, &Session::nMontaz1, &Session::nDR1, &Session::nPoc1},
-    {&Session::nDoplnek2, &Session::nMontaz2, &Session::nDR2, &Session::nPoc2},
-    {&Session::nDoplnek3, &Session::nMontaz3, &Session::nDR3, &Session::nPoc3},
-    {&Session::nDoplnek4, &Session::nMontaz4, &Session::nDR4, &Session::nPoc4},
+    {&TVysledekCeny::nDoplnek1, &TVysledekCeny::nMontaz1, &TVysledekCeny::nDR1, &TVysledekCeny::nPoc1,
+     &TVysledekCeny::nNetto1},
+    {&TVysledekCeny::nDoplnek2, &TVysledekCeny::nMontaz2, &TVysledekCeny::nDR2, &TVysledekCeny::nPoc2,
+     &TVysledekCeny::nNetto2},
+    {&TVysledekCeny::nDoplnek3, &TVysledekCeny::nMontaz3, &TVysledekCeny::nDR3, &TVysledekCeny::nPoc3,
+     &TVysledekCeny::nNetto3},
+    {&TVysledekCeny::nDoplnek4, &TVysledekCeny::nMontaz4, &TVysledekCeny::nDR4, &TVysledekCeny::nPoc4,
+     &TVysledekCeny::nNetto4},
 }};
 
-std::array<Slot, 4> Sloty(Session &s)
+std::array<Slot, 4> Sloty(const Session &s, TVysledekCeny &v)
 {
     const auto doplnky = SlotyDoplnku(s);
     const auto slot = [&](std::size_t i) {
         const CenySlotu &c = kCenySlotu[i];
-        return Slot{doplnky[i]->DDoplnek, s.*c.nDoplnek, s.*c.nMontaz, s.*c.nDR, s.*c.nPoc};
+        return Slot{doplnky[i]->DDoplnek, v.*c.nDoplnek, v.*c.nMontaz, v.*c.nDR, v.*c.nPoc, v.*c.nNetto};
     };
     static_assert(std::tuple_size_v<decltype(doplnky)> == kCenySlotu.size());
     return {{slot(0), slot(1), slot(2), slot(3)}};
 }
 
-void IndexZesileni(Session &s)
+// Reinforcement class from the thickness increase (after the increase of a panel that is
+// not reinforced has been cleared).
+int IndexZesileni(const Session &s)
 {
-    if (!s.Zesilena) {
-        s.SZesil = 0;
-        s.IndZesil = 11;
-        return;
-    }
+    if (!s.Zesilena)
+        return 11;
     const int t = s.SGlas ? s.SZesil + 4 : s.SZesil;
-    if (t >= 36) s.IndZesil = 0;
-    else if (t >= 31) s.IndZesil = 1;
-    else if (t >= 26) s.IndZesil = 2;
-    else if (t >= 21) s.IndZesil = 3;
-    else if (t >= 16) s.IndZesil = 4;
-    else if (t >= 13) s.IndZesil = 5;
-    else if (t >= 11) s.IndZesil = 6;
-    else if (t >= 9) s.IndZesil = 7;
-    else if (t >= 6) s.IndZesil = 8;
-    else if (t == 5) s.IndZesil = 9;
-    else s.IndZesil = 10;
-}
-
-void VynulujVystupy(Session &s)
-{
-    const Currency z;
-    s.nVypln = s.nRozmer = s.nVyztuz = z;
-    s.nBarva1 = s.nBarva2 = s.nBarva12 = z;
-    s.nVitraz = z;
-    s.nDekor1 = s.nDekor2 = s.nDekorP = s.nDekor4 = z;
-    s.nMrizka = z;
-    for (Slot sl : Sloty(s)) {
-        sl.nDoplnek = sl.nMontaz = sl.nDR = z;
-        sl.nPoc = 0;
-        // Net total of the slot: only a priced net accessory holds one, so a value left
-        // from an earlier run is neither shown nor converted again.
-        sl.d.SPom = z;
-    }
-    s.nPredSlevou = s.nSleva = s.nKonecna = z;
-    s.SNetto = s.nNakupKC = z;
-    s.nTZ1 = s.nTZ2 = z;
-    s.nMezisouc = z;
-    // The discount and sale amounts belong to this configuration only: without a
-    // purchase sum they are 0, not the previous configuration's figures.
-    s.nProdejni = s.nSleva1 = s.nSleva2 = s.nPoSleve1 = s.nPoSleve2 = z;
-    s.nabDopravaIn = z;
+    if (t >= 36) return 0;
+    if (t >= 31) return 1;
+    if (t >= 26) return 2;
+    if (t >= 21) return 3;
+    if (t >= 16) return 4;
+    if (t >= 13) return 5;
+    if (t >= 11) return 6;
+    if (t >= 9) return 7;
+    if (t >= 6) return 8;
+    if (t == 5) return 9;
+    return 10;
 }
 
 // Price of the glass class of a pane; a class outside 1..4 costs nothing.
@@ -175,7 +156,7 @@ const char *PrefixSkla(int TypSkla)
     }
 }
 
-void CenyBarev(Session &s, Prace &w)
+void CenyBarev(const Session &s, TVysledekCeny &v, Prace &w)
 {
     const TDbarva &b1 = s.SBarva1.DBarva;
     const TDbarva &b12 = s.SBarva12.DBarva;
@@ -189,7 +170,7 @@ void CenyBarev(Session &s, Prace &w)
     // Own RAL colour: its set-up is charged once.
     for (const TDbarva *b : barvy)
         if (b && b->Kod == kVlastniRal) {
-            s.SNetto += Units(b->NetPS1);
+            v.SNetto += Units(b->NetPS1);
             break;
         }
 
@@ -211,43 +192,43 @@ void CenyBarev(Session &s, Prace &w)
         ++k;
     }
     if (k > 0)
-        s.SNetto += w.nPom + Krat(w.nPom2, k - 1);
+        v.SNetto += w.nPom + Krat(w.nPom2, k - 1);
 
     if (s.SPulpanel) {
-        s.nBarva1 = Units(b1.BF3S1);
-        s.nBarva2 = (s.nBarva1.IsZero() || (b2.DDekor && !b1.DDekor)) ? Units(b2.BF3S1) : Units(b2.BF3S2);
+        v.nBarva1 = Units(b1.BF3S1);
+        v.nBarva2 = (v.nBarva1.IsZero() || (b2.DDekor && !b1.DDekor)) ? Units(b2.BF3S1) : Units(b2.BF3S2);
     } else if (s.SFormat == 1 && s.SDvojbarva) {
         const bool sPrekryvem = !(s.SPrekryv < 1);
-        s.nBarva1 = Units(sPrekryvem ? b1.PrDvojbarva2 : b1.PrDvojbarva1);
-        s.nBarva12 = Units(sPrekryvem ? b12.PrDvojbarva2 : b12.PrDvojbarva1);
+        v.nBarva1 = Units(sPrekryvem ? b1.PrDvojbarva2 : b1.PrDvojbarva1);
+        v.nBarva12 = Units(sPrekryvem ? b12.PrDvojbarva2 : b12.PrDvojbarva1);
         const bool tataBarva = b1.Kod == b12.Kod && b1.Kod.rfind("nest", 0) != 0 &&
                                b1.DDekor == b12.DDekor && b1.Elox == b12.Elox && b1.Cislo == b12.Cislo;
-        if (s.nBarva1 > Currency() && s.nBarva12 > Currency() && tataBarva)
-            s.nBarva12 = Currency();
-        s.nBarva2 = Units(b2.BF1S1);
+        if (v.nBarva1 > Currency() && v.nBarva12 > Currency() && tataBarva)
+            v.nBarva12 = Currency();
+        v.nBarva2 = Units(b2.BF1S1);
     } else if (s.SFormat == 1) {
-        s.nBarva1 = s.SHPL1 ? Currency() : Units(b1.BF1S1);
-        s.nBarva2 = s.SHPL2 ? Units(b2.PHPL1) : Units(b2.BF1S1);
+        v.nBarva1 = s.SHPL1 ? Currency() : Units(b1.BF1S1);
+        v.nBarva2 = s.SHPL2 ? Units(b2.PHPL1) : Units(b2.BF1S1);
     } else {
-        s.nBarva1 = Units(b1.BF2S1);
-        s.nBarva2 = (s.nBarva1.IsZero() || (b2.DDekor && !b1.DDekor)) ? Units(b2.BF2S1) : Units(b2.BF2S2);
+        v.nBarva1 = Units(b1.BF2S1);
+        v.nBarva2 = (v.nBarva1.IsZero() || (b2.DDekor && !b1.DDekor)) ? Units(b2.BF2S1) : Units(b2.BF2S2);
     }
 
     if (s.SPrekryvna && !s.SDvojbarva) {
-        s.nBarva1 = Units(b1.PrDekor);
+        v.nBarva1 = Units(b1.PrDekor);
         if (s.SPrekryv > 1)
-            s.nBarva2 = Units(b2.PrDekor);
+            v.nBarva2 = Units(b2.PrDekor);
     }
 
     if (s.SHPL2) {
-        s.nVypln += s.nBarva2;
-        s.nBarva2 = Currency();
+        v.nVypln += v.nBarva2;
+        v.nBarva2 = Currency();
     }
 }
 
 // Stage of the infill catalogue: base price, surcharges, frames, strips, grooves,
 // reinforcement, overlay, glass, colours, stained glass and muntin.
-void CenyVyplne(Session &s, Prace &w)
+void CenyVyplne(Session &s, TVysledekCeny &v, Prace &w)
 {
     TSifraSoubor &vyp = s.Soubory.Get(s.apData + "vyplne.qmr");
     JednaKontrola kontrola(vyp);
@@ -259,18 +240,19 @@ void CenyVyplne(Session &s, Prace &w)
 
     // Base price.
     if (s.SVypln.DVypln.Kod == "K0" && f == 2)
-        s.nVypln = cena("KCF2ABS");
+        v.nVypln = cena("KCF2ABS");
     else if (s.SHPL1 || s.SHPL2)
-        s.nVypln = cena(Klic("ZCF2S", std::to_string(z)));
+        v.nVypln = cena(Klic("ZCF2S", std::to_string(z)));
     else
-        s.nVypln = cena(Klic("ZC", fs));
+        v.nVypln = cena(Klic("ZC", fs));
 
-    s.ZesGratis = vyp.ReadBool(sekce, "ZesGratis", false);
-    s.SklGratis = vyp.ReadBool(sekce, "SklGratis", false);
+    // The infill type may include the reinforcement or the glass in its price.
+    const bool zesGratis = vyp.ReadBool(sekce, "ZesGratis", false);
+    const bool sklGratis = vyp.ReadBool(sekce, "SklGratis", false);
 
     // Aluminium or veneer inner side.
     if (s.SDyha2 || (s.SHlinik2 && !s.SPrekryvna))
-        s.nVypln += cena("HLF1S1");
+        v.nVypln += cena("HLF1S1");
 
     // Frames, strips and grooves of one side; a stainless finish costs extra.
     const auto strana = [&](bool kamen, int ramecek, int paska, int odr, int drazka,
@@ -294,7 +276,7 @@ void CenyVyplne(Session &s, Prace &w)
     strana(s.SKamen2, s.SRamecek2, s.SOPaska2, s.SODr2, s.SODrazka2, s.RBarva2.RBarva, w.nRamecek2);
 
     // Reinforcement by thickness.
-    if (s.Zesilena && !s.ZesGratis) {
+    if (s.Zesilena && !zesGratis) {
         const std::string f1 = Klic("F", std::to_string(f));
         if (s.SZesil <= 8)
             w.nZesil = cena(Klic("ZS5", fs));
@@ -317,61 +299,62 @@ void CenyVyplne(Session &s, Prace &w)
 
     // Reinforcement variants and the oversize surcharge need the dimensions; without
     // them no variant is possible.
-    s.MuzeTPR = s.MuzeRC3 = s.MuzeRC2 = false;
+    v.MuzeTPR = v.MuzeRC3 = v.MuzeRC2 = false;
     if (s.RozmerVybran || s.FixRozmer) {
         const bool hlinik = s.SHlinik || s.SHlinik2;
         const bool hpl = s.SHPL1 || s.SHPL2;
         const bool dyha = s.SDyha || s.SDyha2;
         const bool jenHpl = s.SBarva2.DBarva.JenomHPL;
-        s.MuzeTPR = !hlinik && !hpl && !jenHpl && !dyha && !s.SGlas;
-        s.MuzeRC3 = hlinik && z == 0;
-        s.MuzeRC2 = !hpl && !jenHpl && !dyha && !s.SGlas;
+        v.MuzeTPR = !hlinik && !hpl && !jenHpl && !dyha && !s.SGlas;
+        v.MuzeRC3 = hlinik && z == 0;
+        v.MuzeRC2 = !hpl && !jenHpl && !dyha && !s.SGlas;
         if (s.SVyztuz > 2) {
             // BF (35 dB), TPF, TVF, CCF (RC3, RC2) + {f}S{z}.
             const char *p = s.SVyztuz == 5 ? "B" : s.SVyztuz == 6 ? "TP" : s.SVyztuz == 7 ? "TV" : "CC";
-            s.nVyztuz = cena(Klic(p, fs));
+            v.nVyztuz = cena(Klic(p, fs));
         }
-        if (!s.SPosunOs)
-            s.SHPosun = s.SVPosun = 0;
-        if (hpl && (2 * std::abs(s.SHPosun) + s.SSirka > 900 || 2 * std::abs(s.SVPosun) + s.SVyska > 2100)) {
+        // A pattern on the axis has no shift (the job reader and the resets keep them 0).
+        const int hPosun = s.SPosunOs ? s.SHPosun : 0;
+        const int vPosun = s.SPosunOs ? s.SVPosun : 0;
+        if (hpl && (2 * std::abs(hPosun) + s.SSirka > 900 || 2 * std::abs(vPosun) + s.SVyska > 2100)) {
             if (s.SHPL1)
-                s.nRozmer += Units(s.SBarva1.DBarva.VHPL1);
+                v.nRozmer += Units(s.SBarva1.DBarva.VHPL1);
             if (s.SHPL2)
-                s.nRozmer += Units(s.SBarva2.DBarva.VHPL1);
+                v.nRozmer += Units(s.SBarva2.DBarva.VHPL1);
         }
     }
 
     // Glass panes.
     if (s.DekoryVybrany) {
         const std::array<std::pair<const TDdekor *, Currency *>, 4> tabule{{
-            {&s.SDekor1.DDekor, &s.nDekor1},
-            {&s.SDekor2.DDekor, &s.nDekor2},
-            {&s.SDekorP.DDekor, &s.nDekorP},
-            {&s.SDekor4.DDekor, &s.nDekor4},
+            {&s.SDekor1.DDekor, &v.nDekor1},
+            {&s.SDekor2.DDekor, &v.nDekor2},
+            {&s.SDekorP.DDekor, &v.nDekorP},
+            {&s.SDekor4.DDekor, &v.nDekor4},
         }};
         for (const auto &[dekor, n] : tabule) {
             const char *p = PrefixSkla(dekor->TypSkla);
-            if (!s.SklGratis && p)
+            if (!sklGratis && p)
                 *n = cena(Klic(p, fs));
         }
     }
 
     if (s.BarvyVybrany)
-        CenyBarev(s, w);
+        CenyBarev(s, v, w);
 
     if (s.VitrazVybrana && z >= 1 && z <= 6)
-        s.nVitraz = Units(s.SVitraz.DVitraz.CF(f == 1 ? 1 : 2, z));
+        v.nVitraz = Units(s.SVitraz.DVitraz.CF(f == 1 ? 1 : 2, z));
 
     if (s.MrizkaVybrana)
-        s.nMrizka = Units(s.SMrizka.DMrizka.SCena);
+        v.nMrizka = Units(s.SMrizka.DMrizka.SCena);
 }
 
-void CenyDoplnku(Session &s)
+void CenyDoplnku(const Session &s, TVysledekCeny &v)
 {
     if (!s.DoplnkyVybrany && s.SOMrizka <= 0)
         return;
     bool prvni = true;
-    for (Slot sl : Sloty(s)) {
+    for (Slot sl : Sloty(s, v)) {
         const TDDoplnek &d = sl.d;
         // Without accessories chosen only the decorative muntin's slot is shown, and so
         // only it is priced.
@@ -387,35 +370,35 @@ void CenyDoplnku(Session &s)
         sl.nPoc = d.PocetKs;
         if (d.CenaNetto) {
             // Net-priced: added after the discount.
-            sl.d.SPom = Krat(sl.nDoplnek + sl.nMontaz + sl.nDR, d.PocetKs);
-            s.SNetto += sl.d.SPom;
+            sl.nNetto = Krat(sl.nDoplnek + sl.nMontaz + sl.nDR, d.PocetKs);
+            v.SNetto += sl.nNetto;
             sl.nDoplnek = sl.nMontaz = sl.nDR = Currency();
         }
     }
 }
 
-void NakupniCena(Session &s, const Prace &w)
+void NakupniCena(const Session &s, TVysledekCeny &v, const Prace &w)
 {
-    s.nNakupKC = s.nVypln + s.nRozmer + s.nVyztuz + s.nBarva1 + s.nBarva12 + s.nBarva2 + w.nRamecek1 +
-                 w.nRamecek2 + w.nZesil + w.nPrekryv + s.nVitraz + s.nDekor1 + s.nDekor2 + s.nDekorP +
-                 s.nDekor4 + s.nMrizka;
+    v.nNakupKC = v.nVypln + v.nRozmer + v.nVyztuz + v.nBarva1 + v.nBarva12 + v.nBarva2 + w.nRamecek1 +
+                 w.nRamecek2 + w.nZesil + w.nPrekryv + v.nVitraz + v.nDekor1 + v.nDekor2 + v.nDekorP +
+                 v.nDekor4 + v.nMrizka;
     if (s.TypZakazky == 1 || s.TypZakazky == 2)
-        for (Slot sl : Sloty(s))
-            s.nNakupKC += Krat(sl.nDoplnek + sl.nMontaz + sl.nDR, sl.nPoc);
+        for (Slot sl : Sloty(s, v))
+            v.nNakupKC += Krat(sl.nDoplnek + sl.nMontaz + sl.nDR, sl.nPoc);
 }
 
-void Prepocet(Session &s, Prace &w)
+void Prepocet(const Session &s, TVysledekCeny &v, Prace &w)
 {
     // 0 stays 0; the others are converted and rounded up to 0.50.
     const auto preved = [&](Currency &x) {
         if (!x.IsZero())
             x = Nahoru050Curr(x * w.nKurz);
     };
-    for (Currency *x : {&s.nVypln, &s.nRozmer, &s.nVyztuz, &s.nBarva1, &s.nBarva2, &s.nBarva12,
-                        &w.nRamecek1, &w.nRamecek2, &w.nZesil, &s.nVitraz, &s.nDekor1, &s.nDekor2,
-                        &s.nDekorP, &s.nDekor4, &s.nMrizka, &w.nPrekryv})
+    for (Currency *x : {&v.nVypln, &v.nRozmer, &v.nVyztuz, &v.nBarva1, &v.nBarva2, &v.nBarva12,
+                        &w.nRamecek1, &w.nRamecek2, &w.nZesil, &v.nVitraz, &v.nDekor1, &v.nDekor2,
+                        &v.nDekorP, &v.nDekor4, &v.nMrizka, &w.nPrekryv})
         preved(*x);
-    for (Slot sl : Sloty(s)) {
+    for (Slot sl : Sloty(s, v)) {
         preved(sl.nDoplnek);
         preved(sl.nMontaz);
         preved(sl.nDR);
@@ -424,138 +407,153 @@ void Prepocet(Session &s, Prace &w)
         if (!x.IsZero())
             x = Nahoru050Curr(x * w.nKurzN);
     };
-    netto(s.SNetto);
-    for (Slot sl : Sloty(s))
-        netto(sl.d.SPom);
+    netto(v.SNetto);
+    for (Slot sl : Sloty(s, v))
+        netto(sl.nNetto);
     w.nObaRamecky = w.nRamecek1 + w.nRamecek2;
     if (s.Cizina)
-        NakupniCena(s, w);
+        NakupniCena(s, v, w);
 }
 
-void Soucty(Session &s, Prace &w)
+void Soucty(const Session &s, TVysledekCeny &v, Prace &w)
 {
     const TCenyData &c = s.SCeny.CenyData;
 
-    s.nMezisouc = s.nNakupKC;
-    s.nSleva1 = s.SAkcni ? Currency()
-                         : ZaokrDM(s.nNakupKC * static_cast<long double>(s.nProcSlevy1) / 100.0L, 1);
-    s.nPoSleve1 = s.nNakupKC - s.nSleva1 + s.SNetto;
+    v.nMezisouc = v.nNakupKC;
+    v.nSleva1 = s.SAkcni ? Currency()
+                         : ZaokrDM(v.nNakupKC * static_cast<long double>(v.nProcSlevy1) / 100.0L, 1);
+    v.nPoSleve1 = v.nNakupKC - v.nSleva1 + v.SNetto;
 
-    const Currency predSlevou = s.nNakupKC + s.SNetto;
+    const Currency predSlevou = v.nNakupKC + v.SNetto;
     if (c.MarzeTyp != 0 && c.MarzeZpusob != 0)
-        w.nMarze = s.nPoSleve1 * static_cast<long double>(c.MarzeProd) / 100.0L;
+        w.nMarze = v.nPoSleve1 * static_cast<long double>(c.MarzeProd) / 100.0L;
     else if (c.MarzeTyp != 0)
         w.nMarze = predSlevou * static_cast<long double>(c.MarzeProd) / 100.0L;
     else
         w.nMarze = Units(c.MarzeProd);
 
-    const Currency zaklad = c.MarzeZpusob != 0 ? s.nPoSleve1 : predSlevou;
+    const Currency zaklad = c.MarzeZpusob != 0 ? v.nPoSleve1 : predSlevou;
     w.nRam = Units(c.Ram);
-    s.nProdejni = zaklad + w.nMarze;
+    v.nProdejni = zaklad + w.nMarze;
     if (s.TypZakazky == 1)
-        s.nProdejni += w.nRam;
+        v.nProdejni += w.nRam;
 
-    s.nProcSlevy2 = c.SlevaZak;
-    s.nSleva2 = s.nProdejni * static_cast<long double>(s.nProcSlevy2) / 100.0L;
-    s.nPoSleve2 = s.nProdejni - s.nSleva2;
+    v.nProcSlevy2 = c.SlevaZak;
+    v.nSleva2 = v.nProdejni * static_cast<long double>(v.nProcSlevy2) / 100.0L;
+    v.nPoSleve2 = v.nProdejni - v.nSleva2;
 
     if (c.Zobrazit == 1) {
-        s.nPredSlevou = s.nNakupKC;
-        s.nProcSlevy = s.nProcSlevy1;
-        s.nSleva = s.nSleva1;
-        s.nKonecna = s.nPoSleve1;
+        v.nPredSlevou = v.nNakupKC;
+        v.nProcSlevy = v.nProcSlevy1;
+        v.nSleva = v.nSleva1;
+        v.nKonecna = v.nPoSleve1;
         if (c.Dopravy == 1)
-            s.nKonecna += s.nDopravaIn;
-        s.nDPH = c.DPHin;
+            v.nKonecna += v.nDopravaIn;
+        v.nDPH = c.DPHin;
     } else {
-        s.nMezisouc = s.nProdejni;
-        s.nPredSlevou = s.nProdejni;
-        s.nProcSlevy = s.nProcSlevy2;
-        s.nSleva = s.nSleva2;
-        s.nKonecna = s.nPoSleve2;
+        v.nMezisouc = v.nProdejni;
+        v.nPredSlevou = v.nProdejni;
+        v.nProcSlevy = v.nProcSlevy2;
+        v.nSleva = v.nSleva2;
+        v.nKonecna = v.nPoSleve2;
         if (c.Dopravy == 1)
-            s.nKonecna += s.nDopravaIn + s.nDopravaOut;
-        s.nDPH = c.DPHout;
+            v.nKonecna += v.nDopravaIn + v.nDopravaOut;
+        v.nDPH = c.DPHout;
     }
-    s.nabDopravaIn = c.Dopravy == 1 ? s.nDopravaIn : Currency();
+    v.nabDopravaIn = c.Dopravy == 1 ? v.nDopravaIn : Currency();
 
     if (c.Pocitat == 1) {
-        const long double dph = s.nDPH;
+        const long double dph = v.nDPH;
         const auto sDph = [dph](Currency &x) {
             if (!x.IsZero())
                 x = x + x * dph / 100.0L;
         };
-        for (Currency *x : {&s.nVypln, &s.nRozmer, &s.nVyztuz, &s.nBarva1, &s.nBarva12, &s.nBarva2,
-                            &s.nVitraz, &s.nDekor1, &s.nDekor2, &s.nDekorP, &s.nDekor4, &s.nMrizka,
-                            &s.nPredSlevou, &s.nSleva, &s.nDopravaIn, &s.nabDopravaIn, &s.nDopravaOut,
-                            &s.nKonecna, &s.nPoSleve2, &s.SNetto})
+        for (Currency *x : {&v.nVypln, &v.nRozmer, &v.nVyztuz, &v.nBarva1, &v.nBarva12, &v.nBarva2,
+                            &v.nVitraz, &v.nDekor1, &v.nDekor2, &v.nDekorP, &v.nDekor4, &v.nMrizka,
+                            &v.nPredSlevou, &v.nSleva, &v.nDopravaIn, &v.nabDopravaIn, &v.nDopravaOut,
+                            &v.nKonecna, &v.nPoSleve2, &v.SNetto})
             sDph(*x);
         for (const CenySlotu &c : kCenySlotu)
-            sDph(s.*c.nDoplnek);
+            sDph(v.*c.nDoplnek);
     }
 }
 
 } // namespace
 
-void Ocen(Session &s)
+TVysledekCeny Ocen(Session &s)
 {
-    IndexZesileni(s);
-
-    // Preparation: settings, zeroed outputs, currencies and transport.
+    // Inputs first: a panel that is not reinforced has no thickness increase, and the
+    // price settings are read again (the settings dialog writes only the file).
+    if (!s.Zesilena)
+        s.SZesil = 0;
     {
         TSifraSoubor &conf = s.Soubory.Get(s.apConf);
         JednaKontrola kontrola(conf);
         NactiCeny(s, conf, s.SCeny);
     }
     const TCenyData &c = s.SCeny.CenyData;
-    VynulujVystupy(s);
+
+    // Every output starts at zero but for those a run may not reach: the percentages and
+    // the VAT rate (set with the totals) and the reinforcement variants (set once the
+    // infill is priced) stay those of the last result.
+    TVysledekCeny v;
+    v.nProcSlevy2 = s.Cena.nProcSlevy2;
+    v.nProcSlevy = s.Cena.nProcSlevy;
+    v.nDPH = s.Cena.nDPH;
+    v.MuzeTPR = s.Cena.MuzeTPR;
+    v.MuzeRC3 = s.Cena.MuzeRC3;
+    v.MuzeRC2 = s.Cena.MuzeRC2;
+    v.IndZesil = IndexZesileni(s);
+
+    // Preparation: currencies and transport.
     Prace w;
     w.nKurz = c.KurzP;
     w.nKurzN = c.KurzN;
-    s.cMenaObj = c.PrepObj && c.KurzP != 1 ? c.MenaP : "CZK";
-    s.cMenaNab = c.PrepNab && c.KurzP != 1 ? c.MenaP : "CZK";
-    s.lPrepObj = c.PrepObj;
-    s.lPrepNab = c.PrepNab;
-    s.nDopravaIn = Units(std::max(c.DopravaIn, 0));
-    s.nDopravaOut = Units(std::max(c.DopravaOut, 0));
-    s.nProcSlevy1 = c.SlevaQM;
+    v.cMenaObj = c.PrepObj && c.KurzP != 1 ? c.MenaP : "CZK";
+    v.cMenaNab = c.PrepNab && c.KurzP != 1 ? c.MenaP : "CZK";
+    v.lPrepObj = c.PrepObj;
+    v.lPrepNab = c.PrepNab;
+    v.nDopravaIn = Units(std::max(c.DopravaIn, 0));
+    v.nDopravaOut = Units(std::max(c.DopravaOut, 0));
+    v.nProcSlevy1 = c.SlevaQM;
 
     if (!((s.VyplnVybrana && s.SZaskleni >= 0) || (s.DoplnkyVybrany && s.TypZakazky == 2)))
-        return;
+        return v;
 
     if ((s.SFormat == 1 || s.SFormat == 2) && s.SZaskleni >= 0)
-        CenyVyplne(s, w);
+        CenyVyplne(s, v, w);
 
-    CenyDoplnku(s);
+    CenyDoplnku(s, v);
 
     // Purchase sum. A stone frame on side 1 and the frame of Z-, N- and frame-type
     // panels belong to the infill price.
     if (s.SKamen1 || s.SZetkova || s.SEnkova || s.SRameckova) {
-        s.nVypln += w.nRamecek1;
+        v.nVypln += w.nRamecek1;
         w.nRamecek1 = Currency();
     }
     if (s.SHPL1 || s.SHPL2) {
         if (s.BarvyVybrany)
-            s.nVypln += s.nBarva1 + s.nBarva2;
+            v.nVypln += v.nBarva1 + v.nBarva2;
         else
-            s.nVypln = Currency();
-        s.nBarva1 = s.nBarva2 = Currency();
+            v.nVypln = Currency();
+        v.nBarva1 = v.nBarva2 = Currency();
     }
-    NakupniCena(s, w);
+    NakupniCena(s, v, w);
     w.nObaRamecky = w.nRamecek1 + w.nRamecek2;
 
     // Conversion into the sale currency, rounded up to 0.50.
-    if (s.lPrepObj && w.nKurz != 1)
-        Prepocet(s, w);
+    if (v.lPrepObj && w.nKurz != 1)
+        Prepocet(s, v, w);
 
     // The infill line includes frames, reinforcement by thickness and overlay; each
     // accessory line is its slot total.
-    s.nVypln = s.nVypln + w.nObaRamecky + w.nZesil + w.nPrekryv;
-    for (Slot sl : Sloty(s))
+    v.nVypln = v.nVypln + w.nObaRamecky + w.nZesil + w.nPrekryv;
+    for (Slot sl : Sloty(s, v))
         sl.nDoplnek = Krat(sl.nDoplnek + sl.nMontaz + sl.nDR, sl.nPoc);
 
-    if (s.nNakupKC > Currency() && (s.VyplnVybrana || s.DoplnkyVybrany))
-        Soucty(s, w);
+    if (v.nNakupKC > Currency() && (s.VyplnVybrana || s.DoplnkyVybrany))
+        Soucty(s, v, w);
+    return v;
 }
 
 } // namespace qmr

@@ -6,13 +6,17 @@ namespace qmr {
 
 class Messages;
 
-// Prices the configured panel: reads the session, the price settings (reloaded from
-// apConf) and the infill catalogue DATA/vyplne.qmr, and writes every price output of the
-// session (nVypln ... nKonecna, SNetto, nDPH, the currencies). Runs after every change
-// and on every repaint: each file it reads is checked for changes once per run and read
-// from the session's parsed copy. Throws EConvertError when a VAT rate in the settings
-// is no number (the outputs are then left as they were).
-void Ocen(Session &s);
+// Prices the configured panel: reads the session, the price settings and the infill
+// catalogue DATA/vyplne.qmr, and returns every price output (nVypln ... nKonecna, SNetto,
+// nDPH, the currencies, the reinforcement variants); the caller keeps it in s.Cena, from
+// which the values a run does not reach (the percentages and VAT rate without a purchase
+// sum, the variants without a priced infill) are carried over. Of the session it writes
+// only its inputs: the price settings, reloaded from apConf (s.SCeny, s.Cizina,
+// s.BezNastaveniCen), and the thickness increase of a panel that is not reinforced (0).
+// Runs after every change and on every repaint: each file it reads is checked for changes
+// once per run and read from the session's parsed copy. Throws EConvertError when a VAT
+// rate in the settings is no number (nothing is returned; s.Cena stays as it was).
+[[nodiscard]] TVysledekCeny Ocen(Session &s);
 
 // Composes the panel description (SJmenoV, SJmenoZ, SJmenoP, SJmenoR1/2, SBarvaR1/2)
 // and derives triple and quadruple glazing and the thicknesses.

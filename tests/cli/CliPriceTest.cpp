@@ -133,7 +133,7 @@ protected:
     std::string Uloz(qmr::Session &x, const std::string &jmeno)
     {
         qmr::Nazvi(x);
-        qmr::Ocen(x);
+        x.Cena = qmr::Ocen(x);
         std::string cesta = Koren() + "/jobs/" + jmeno;
         qmr::FileZapis(x, cesta, true, hodiny);
         return cesta;
@@ -253,18 +253,18 @@ TEST_F(CliTest, job_reopened_from_its_file_prices_like_the_session_that_saved_it
     // The window refreshes again after every command: the frame mark follows the frame
     // colour that the first description made aluminium.
     qmr::Nazvi(x);
-    qmr::Ocen(x);
+    x.Cena = qmr::Ocen(x);
 
     ASSERT_EQ(Cena({job}), 0) << err.str();
     const ordered_json j = Radky(out.str()).at(0);
     EXPECT_EQ(j["SJmenoV"], x.SJmenoV);
     EXPECT_EQ(j["SJmenoR1"], x.SJmenoR1);
-    EXPECT_EQ(j["nVypln"], x.nVypln.ToFixed4());
-    EXPECT_EQ(j["SNetto"], x.SNetto.ToFixed4());
-    EXPECT_EQ(j["nDoplnek3"], x.nDoplnek3.ToFixed4());
-    EXPECT_EQ(j["nDR3"], x.nDR3.ToFixed4());
+    EXPECT_EQ(j["nVypln"], x.Cena.nVypln.ToFixed4());
+    EXPECT_EQ(j["SNetto"], x.Cena.SNetto.ToFixed4());
+    EXPECT_EQ(j["nDoplnek3"], x.Cena.nDoplnek3.ToFixed4());
+    EXPECT_EQ(j["nDR3"], x.Cena.nDR3.ToFixed4());
     EXPECT_EQ(j["nPoc3"], 3);
-    EXPECT_EQ(j["nKonecna"], x.nKonecna.ToFixed4());
+    EXPECT_EQ(j["nKonecna"], x.Cena.nKonecna.ToFixed4());
     EXPECT_NE(j["nKonecna"], "0.0000");
 }
 
@@ -296,7 +296,7 @@ TEST_F(CliTest, a_catalogue_changed_between_two_files_prices_the_second_with_the
     qmr::JobPricer cenik(Koren() + "/quilmar-cli", hodiny);
     const qmr::FileResult prvni = cenik.Price(job);
     ASSERT_EQ(prvni.status, qmr::FileStatus::Accepted);
-    EXPECT_EQ(prvni.session->nVypln.ToFixed4(), "542.0000");
+    EXPECT_EQ(prvni.session->Cena.nVypln.ToFixed4(), "542.0000");
 
     // The base price of A1 in format 1, glazing S2 doubled (and the file's size changed).
     const std::string cesta = Koren() + "/DATA/vyplne.qmr";
@@ -308,7 +308,7 @@ TEST_F(CliTest, a_catalogue_changed_between_two_files_prices_the_second_with_the
 
     const qmr::FileResult druhy = cenik.Price(job);
     ASSERT_EQ(druhy.status, qmr::FileStatus::Accepted);
-    EXPECT_EQ(druhy.session->nVypln.ToFixed4(), "1084.0000");
+    EXPECT_EQ(druhy.session->Cena.nVypln.ToFixed4(), "1084.0000");
 }
 
 TEST_F(CliTest, csv_gives_a_header_and_one_quoted_row_per_accepted_file_with_two_decimals)
@@ -343,12 +343,12 @@ TEST(CliFormat, csv_names_the_currency_of_each_figure_beside_it)
         qmr::Session &s = *r.session;
         s.apCislo = "N-1";
         s.SJmenoV = "Vzor";
-        s.cMenaObj = "CZK";
-        s.cMenaNab = "EUR";
+        s.Cena.cMenaObj = "CZK";
+        s.Cena.cMenaNab = "EUR";
         s.SCeny.CenyData.Zobrazit = p.zobrazit;
-        s.nPoSleve1 = qmr::Currency::FromRaw(1000000);
-        s.nPoSleve2 = qmr::Currency::FromRaw(1300000);
-        s.nKonecna = p.zobrazit == 1 ? s.nPoSleve1 : s.nPoSleve2;
+        s.Cena.nPoSleve1 = qmr::Currency::FromRaw(1000000);
+        s.Cena.nPoSleve2 = qmr::Currency::FromRaw(1300000);
+        s.Cena.nKonecna = p.zobrazit == 1 ? s.Cena.nPoSleve1 : s.Cena.nPoSleve2;
         r.saved = qmr::UlozeneCeny{qmr::Currency::FromRaw(1200000), qmr::Currency::FromRaw(1000000), "PLN", 0};
         EXPECT_EQ(qmr::cli::CsvRow(r), p.radek) << p.zobrazit;
     }
@@ -604,7 +604,7 @@ protected:
         x.DekoryVybrany = true;
         x.apCislo = "DEMO-1";
         qmr::Nazvi(x);
-        qmr::Ocen(x);
+        x.Cena = qmr::Ocen(x);
         std::string cesta = tmp.file("demo.qms");
         qmr::FileZapis(x, cesta, true, hodiny);
         return cesta;

@@ -55,15 +55,17 @@ TEST_F(SeznamTest, EveryColumnOfEveryRow)
     const std::string nyni = "05.03.2024";
     using R = std::vector<std::string>;
     EXPECT_EQ(Radek(radky[0]), (R{"a-vypln.qms", "OF-9", nyni, "02.04.2024", "Łódzkie Drzwi", "Wypełnienie",
-                                  qmr::Trim(v.SJmenoV), "2", Castka(v.nKonecna), Castka(v.nKonecna), "0,00"}));
+                                  qmr::Trim(v.SJmenoV), "2", Castka(v.Cena.nKonecna), Castka(v.Cena.nKonecna),
+                                  "0,00"}));
     EXPECT_EQ(Radek(radky[1]), (R{"b-prekryv.qms", "OF-10", nyni, "09.04.2024", "Okna Nowak",
-                                  "Nakładkowe jednostronne", qmr::Trim(p.SJmenoV), "1", Castka(p.nKonecna),
-                                  Castka(p.nKonecna), "0,00"}));
+                                  "Nakładkowe jednostronne", qmr::Trim(p.SJmenoV), "1", Castka(p.Cena.nKonecna),
+                                  Castka(p.Cena.nKonecna), "0,00"}));
     EXPECT_EQ(Radek(radky[2]), (R{"c-doplnky.qms", "2026/041", nyni, "20.03.2024", "Okna Nowak", "Akcesoria",
-                                  "2 x Číslo, 1 x Klepadlo", "1", Castka(d.nKonecna), Castka(d.nKonecna), "0,00"}));
+                                  "2 x Číslo, 1 x Klepadlo", "1", Castka(d.Cena.nKonecna), Castka(d.Cena.nKonecna),
+                                  "0,00"}));
     // An old file: priced, nothing saved to compare with.
     EXPECT_EQ(Radek(radky[3]), (R{"d-stara.qms", "OF-9", nyni, "02.04.2024", "Łódzkie Drzwi", "Wypełnienie",
-                                  qmr::Trim(v.SJmenoV), "2", Castka(v.nKonecna), "", ""}));
+                                  qmr::Trim(v.SJmenoV), "2", Castka(v.Cena.nKonecna), "", ""}));
     // Files that are no jobs: listed with the reason.
     EXPECT_FALSE(radky[4].Zakazka);
     EXPECT_EQ(Radek(radky[4]), (R{"e-zly.qms", "", "", "", "", "to nie jest plik zlecenia", "", "", "", "", ""}));
@@ -73,8 +75,8 @@ TEST_F(SeznamTest, EveryColumnOfEveryRow)
 
     for (const RadekZakazky &r : radky)
         EXPECT_EQ(r.Cesta, Job(r.Soubor));
-    EXPECT_FALSE(v.nKonecna.IsZero());
-    EXPECT_FALSE(d.nKonecna.IsZero());
+    EXPECT_FALSE(v.Cena.nKonecna.IsZero());
+    EXPECT_FALSE(d.Cena.nKonecna.IsZero());
 }
 
 TEST_F(SeznamTest, PriceNowIsThePriceCommandsFinalPrice)
@@ -87,10 +89,10 @@ TEST_F(SeznamTest, PriceNowIsThePriceCommandsFinalPrice)
             continue;
         const qmr::FileResult f = cenik.Price(r.Cesta);
         ASSERT_TRUE(r.CenaNyni);
-        EXPECT_EQ(*r.CenaNyni, f.session->nKonecna) << r.Soubor;
+        EXPECT_EQ(*r.CenaNyni, f.session->Cena.nKonecna) << r.Soubor;
     }
     // The rise shows as a difference on the infill jobs only.
-    const qmr::Currency bylo = relace["a-vypln.qms"].nKonecna;
+    const qmr::Currency bylo = relace["a-vypln.qms"].Cena.nKonecna;
     ASSERT_TRUE(radky[0].Rozdil());
     EXPECT_GT(*radky[0].CenaNyni, bylo);
     EXPECT_EQ(*radky[0].Rozdil(), *radky[0].CenaNyni - bylo);
@@ -176,7 +178,7 @@ TEST_F(SeznamTest, CommandLineListPrintsTheWindowsCsvAndJsonLines)
     ASSERT_EQ(j.size(), 6u);
     EXPECT_EQ(j[0]["number"], "OF-9");
     EXPECT_EQ(j[0]["price_now"], radky[0].CenaNyni->ToFixed4());
-    EXPECT_EQ(j[0]["price_saved"], relace["a-vypln.qms"].nKonecna.ToFixed4());
+    EXPECT_EQ(j[0]["price_saved"], relace["a-vypln.qms"].Cena.nKonecna.ToFixed4());
     EXPECT_EQ(j[0]["difference"], radky[0].Rozdil()->ToFixed4());
     EXPECT_EQ(j[3].contains("price_saved"), false);
     EXPECT_EQ(j[4]["job"], false);
@@ -314,13 +316,13 @@ TEST_F(SeznamTest, PriceCommandAddsTheSavedFiguresAndTheDifference)
     ASSERT_TRUE(r.saved);
     const nlohmann::ordered_json j = nlohmann::ordered_json::parse(qmr::cli::JsonLine(r));
     const qmr::Session &bylo = relace["a-vypln.qms"];
-    EXPECT_EQ(j["saved_final_price"], bylo.nKonecna.ToFixed4());
-    EXPECT_EQ(j["saved_purchase_price"], bylo.nPoSleve1.ToFixed4());
-    EXPECT_EQ(j["saved_currency"], bylo.cMenaNab);
+    EXPECT_EQ(j["saved_final_price"], bylo.Cena.nKonecna.ToFixed4());
+    EXPECT_EQ(j["saved_purchase_price"], bylo.Cena.nPoSleve1.ToFixed4());
+    EXPECT_EQ(j["saved_currency"], bylo.Cena.cMenaNab);
     EXPECT_EQ(j["saved_at"], "05.03.2024 00:00");
-    EXPECT_EQ(j["difference"], (r.session->nKonecna - bylo.nKonecna).ToFixed4());
-    const std::string konec = qmr::Amount2(bylo.nKonecna) + "," + bylo.cMenaNab + "," +
-                              qmr::Amount2(r.session->nKonecna - bylo.nKonecna);
+    EXPECT_EQ(j["difference"], (r.session->Cena.nKonecna - bylo.Cena.nKonecna).ToFixed4());
+    const std::string konec = qmr::Amount2(bylo.Cena.nKonecna) + "," + bylo.Cena.cMenaNab + "," +
+                              qmr::Amount2(r.session->Cena.nKonecna - bylo.Cena.nKonecna);
     EXPECT_EQ(qmr::cli::CsvRow(r).substr(qmr::cli::CsvRow(r).size() - konec.size()), konec);
 
     // A job without them: no such members, empty CSV fields.

@@ -25,10 +25,10 @@ namespace {
 Session Vypln()
 {
     Session s = formtest::Vypln();
-    s.nPoSleve2 = Currency::FromRaw(12345600);
-    s.nDopravaOut = Currency::FromUnits(50);
-    s.cMenaNab = "EUR";
-    s.lPrepNab = true;
+    s.Cena.nPoSleve2 = Currency::FromRaw(12345600);
+    s.Cena.nDopravaOut = Currency::FromUnits(50);
+    s.Cena.cMenaNab = "EUR";
+    s.Cena.lPrepNab = true;
     s.SCeny.CenyData.Zobrazit = 2;
     return s;
 }
@@ -102,12 +102,12 @@ TEST(NabidkaTest, PriceLine)
     } const pripady[] = {
         {"foreign customer: no rounding to tens", [](Session &) {}, 3, 0, 0, " 3 703,68 EUR bez podatku"},
         {"rounded to tens before the quantity",
-         [](Session &s) { s.Cizina = s.lPrepNab = false; }, 3, 0, 0, " 3 690,00 EUR bez podatku"},
+         [](Session &s) { s.Cizina = s.Cena.lPrepNab = false; }, 3, 0, 0, " 3 690,00 EUR bez podatku"},
         {"accessories are never rounded",
-         [](Session &s) { s.Cizina = s.lPrepNab = false; s.TypZakazky = 2; }, 3, 0, 0,
+         [](Session &s) { s.Cizina = s.Cena.lPrepNab = false; s.TypZakazky = 2; }, 3, 0, 0,
          " 3 703,68 EUR bez podatku"},
         {"transport of the quote is part of the single price",
-         [](Session &s) { s.nabDopravaIn = Currency::FromUnits(10); }, 1, 0, 0, " 1 244,56 EUR bez podatku"},
+         [](Session &s) { s.Cena.nabDopravaIn = Currency::FromUnits(10); }, 1, 0, 0, " 1 244,56 EUR bez podatku"},
         {"issuer's transport, simple version", [](Session &) {}, 2, 0, 1, " 2 569,12 EUR bez podatku"},
         {"issuer's transport, full version", [](Session &) {}, 1, 1, 1, "Z transportem 1 284,56 EUR bez podatku"},
         {"full version without transport", [](Session &) {}, 1, 1, 0, "Bez transportu 1 234,56 EUR bez podatku"},
@@ -480,8 +480,8 @@ TEST_F(DemoNabidkaTest, QuoteOfTheDemoJob)
     EXPECT_EQ(n.Radky().Radky2, DejRadky(s, qmr::Formular::Nabidka).Radky2);
     // The real pricing ran: the price line holds the sale price of one panel.
     ASSERT_FALSE(n.TxCena().empty());
-    EXPECT_GT(s.nPoSleve2, Currency());
-    EXPECT_NE(n.TxCena().find(" " + s.cMenaNab + " "), std::string::npos) << n.TxCena();
+    EXPECT_GT(s.Cena.nPoSleve2, Currency());
+    EXPECT_NE(n.TxCena().find(" " + s.Cena.cMenaNab + " "), std::string::npos) << n.TxCena();
     n.NastavPocet(2);
     const std::string dva = n.TxCena();
     n.NastavPocet(1);

@@ -28,9 +28,9 @@ namespace {
 Session Vypln()
 {
     Session s = formtest::Vypln();
-    s.nPoSleve1 = Currency::FromRaw(12345600);
-    s.nDopravaIn = Currency::FromUnits(50);
-    s.cMenaObj = "PLN";
+    s.Cena.nPoSleve1 = Currency::FromRaw(12345600);
+    s.Cena.nDopravaIn = Currency::FromUnits(50);
+    s.Cena.cMenaObj = "PLN";
     s.SCeny.CenyData.Zobrazit = 1;
     s.SCeny.CenyData.DopravaIn = 50;
     s.Firma.Data.DIC = "525-000-00-00";
@@ -85,7 +85,7 @@ TEST(ObjedTest, OpeningShowsCaptionsInitialValuesAndModes)
     for (const auto &p : doprava) {
         Form f(Vypln());
         f.s.SCeny.CenyData.Dopravy = p.dopravy;
-        f.s.nDopravaIn = Currency::FromUnits(p.dopravaIn);
+        f.s.Cena.nDopravaIn = Currency::FromUnits(p.dopravaIn);
         TObjed o = f.Otevri();
         EXPECT_EQ(o.Doprava(), p.doprava) << p.dopravy << " " << p.dopravaIn;
         EXPECT_EQ(o.DopravaPovolena(), p.povolena) << p.dopravy << " " << p.dopravaIn;
@@ -120,7 +120,7 @@ TEST(ObjedTest, PriceLine)
          true},
         {"rounded to tens before the quantity", [](Session &s) { s.Cizina = false; }, 2, 0,
          "Bez transportu 2 460,00 PLN bez podatku", true},
-        {"converted order amounts are not rounded", [](Session &s) { s.Cizina = false; s.lPrepObj = true; }, 1, 0,
+        {"converted order amounts are not rounded", [](Session &s) { s.Cizina = false; s.Cena.lPrepObj = true; }, 1, 0,
          "Bez transportu 1 234,56 PLN bez podatku", true},
         {"accessories are never rounded", [](Session &s) { s.Cizina = false; s.TypZakazky = 2; }, 1, 0,
          "Bez transportu 1 234,56 PLN bez podatku", true},
@@ -157,7 +157,7 @@ TEST(ObjedTest, EditsMarkTheSessionAndReprice)
         {"quantity", [](Session &) {}, [](TObjed &o) { o.NastavPocet(2); }, true, 1, 0},
         {"same quantity", [](Session &) {}, [](TObjed &o) { o.NastavPocet(1); }, false, 0, 0},
         {"transport", [](Session &) {}, [](TObjed &o) { o.DopravaClick(1); }, true, 1, 1},
-        {"transport without a price is undone", [](Session &s) { s.nDopravaIn = Currency(); },
+        {"transport without a price is undone", [](Session &s) { s.Cena.nDopravaIn = Currency(); },
          [](TObjed &o) { o.DopravaClick(1); }, false, 0, 0},
         {"date typed", [](Session &) {}, [](TObjed &o) { o.NastavTermin("20.03.2024", true); }, true, 0, 0},
         {"date set by the program", [](Session &) {}, [](TObjed &o) { o.NastavTermin("20.03.2024", false); }, false,
@@ -768,9 +768,9 @@ TEST_F(DemoObjedTest, OrderOfTheDemoJob)
     EXPECT_EQ(o.Radky().Radky1.front(), "Wypełnienie:");
     EXPECT_EQ(o.Radky().Radky2, DejRadky(s, qmr::Formular::Objed).Radky2);
     // The real pricing ran: the price line holds the purchase price of one panel.
-    EXPECT_GT(s.nPoSleve1, Currency());
+    EXPECT_GT(s.Cena.nPoSleve1, Currency());
     ASSERT_TRUE(o.TxCenaViditelna());
-    EXPECT_NE(o.TxCena().find(" " + s.cMenaObj + " bez podatku"), std::string::npos) << o.TxCena();
+    EXPECT_NE(o.TxCena().find(" " + s.Cena.cMenaObj + " bez podatku"), std::string::npos) << o.TxCena();
     o.NastavPocet(2);
     const std::string dva = o.TxCena();
     o.NastavPocet(1);
@@ -791,7 +791,7 @@ TEST_F(DemoObjedTest, OrderOfTheDemoJob)
     ASSERT_EQ(mail.zpravy[0].Priloha, s.apPriloha);
     ASSERT_TRUE(NactiData(zpet, s.apPriloha, zpravy, hodiny));
     Nazvi(zpet);
-    Ocen(zpet);
+    zpet.Cena = Ocen(zpet);
     EXPECT_EQ(zpet.apCislo, "DEMO-1");
     EXPECT_EQ(zpet.apTermin, EncodeDate(2024, 3, 20));
     EXPECT_EQ(zpet.SJmenoV, s.SJmenoV);

@@ -658,7 +658,7 @@ protected:
         SeznamyBarev(s);
         ASSERT_TRUE(NactiData(s, job, zpravy, hodiny)) << ::testing::PrintToString(zpravy.texts());
         Nazvi(s);
-        Ocen(s);
+        s.Cena = Ocen(s);
     }
 
     qmrtest::TempDir dir;

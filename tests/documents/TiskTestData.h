@@ -135,7 +135,7 @@ inline bool OtevriDemo(const qmrtest::TempDir &dir, std::initializer_list<const 
     if (!qmr::NactiData(s, job, Zpravy, Hodiny))
         return false;
     qmr::Nazvi(s);
-    qmr::Ocen(s);
+    s.Cena = qmr::Ocen(s);
     return true;
 }
 

@@ -193,15 +193,15 @@ TEST_F(InfillViewsTest, StartThroughTheDialogsShowsTheInfillAndItsPrice)
         EXPECT_FALSE(s.SJmenoV.empty());
         if (r.b == TVTyp::Tlacitko::HPL) {
             // An HPL panel is priced with its side colours: none yet, no price.
-            EXPECT_EQ(s.nVypln.Raw(), 0);
+            EXPECT_EQ(s.Cena.nVypln.Raw(), 0);
             // Both sides in an HPL colour, as the colour choice leaves them.
             ASSERT_TRUE(qmr::NactiBarvu(s, "HPL Grafit", s.SBarva1.DBarva));
             ASSERT_TRUE(qmr::NactiBarvu(s, "HPL Grafit", s.SBarva2.DBarva));
             s.BarvyVybrany = true;
             w.Obnov();
         }
-        EXPECT_NE(s.nVypln.Raw(), 0);
-        EXPECT_NE(s.nKonecna.Raw(), 0);
+        EXPECT_NE(s.Cena.nVypln.Raw(), 0);
+        EXPECT_NE(s.Cena.nKonecna.Raw(), 0);
         EXPECT_FALSE(w.Stav().CenaPoSleve.Text.empty()) << "the price panel shows the price";
         EXPECT_EQ(w.Stav().JmenoVyplne.Text.empty(), false);
     }
@@ -544,7 +544,7 @@ TEST_F(InfillViewsTest, ColoursAndDimensionsFollowTheStartFromTheWindow)
     EXPECT_TRUE(s.RozmerVybran);
     EXPECT_EQ(s.SSirka, sirka);
     EXPECT_FALSE(w.Stav().TextRozmeru.Text.empty());
-    EXPECT_NE(s.nKonecna.Raw(), 0);
+    EXPECT_NE(s.Cena.nKonecna.Raw(), 0);
     EXPECT_FALSE(w.Stav().CenaPoSleve.Text.empty());
 }
 
@@ -579,7 +579,7 @@ TEST_F(InfillViewsTest, AccessoriesOnlyStartShowsTheAccessoryAndItsPrice)
     EXPECT_TRUE(s.DoplnkyVybrany);
     EXPECT_EQ(s.SDoplnek1.DDoplnek.Kod, "kl01");
     EXPECT_FALSE(w.Stav().TextDoplnku[0].Text.empty());
-    EXPECT_NE(s.nKonecna.Raw(), 0);
+    EXPECT_NE(s.Cena.nKonecna.Raw(), 0);
     EXPECT_FALSE(w.Stav().CenaPoSleve.Text.empty());
 }
 

@@ -38,8 +38,8 @@ using formtest::Zavri;
 Session Relace()
 {
     Session s = formtest::Relace();
-    s.nPoSleve2 = Currency::FromRaw(12345600);
-    s.cMenaNab = "EUR";
+    s.Cena.nPoSleve2 = Currency::FromRaw(12345600);
+    s.Cena.cMenaNab = "EUR";
     s.SCeny.CenyData.Zobrazit = 2;
     return s;
 }

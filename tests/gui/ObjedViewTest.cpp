@@ -42,9 +42,9 @@ using formtest::Zavri;
 Session Relace()
 {
     Session s = formtest::Relace();
-    s.nPoSleve1 = Currency::FromRaw(12345600);
-    s.nDopravaIn = Currency::FromUnits(50);
-    s.cMenaObj = "PLN";
+    s.Cena.nPoSleve1 = Currency::FromRaw(12345600);
+    s.Cena.nDopravaIn = Currency::FromUnits(50);
+    s.Cena.cMenaObj = "PLN";
     s.SCeny.CenyData.Zobrazit = 1;
     s.Firma.Data.Kod = "40711";
     s.Quilmar.QMData.Mail = "zamowienia@quilmar.example";
@@ -161,7 +161,7 @@ TEST(ObjedView, ManualModeWithoutTransportPrice)
     Prostredi p;
     p.s.apCislo = "staré";
     p.s.Firma.Data.MapiGroup = 2;
-    p.s.nDopravaIn = Currency();
+    p.s.Cena.nDopravaIn = Currency();
     int ulozeni = 0;
     p.akce.UlozitJako = [&] { return ++ulozeni, IDYES; };
     bool videno = false;

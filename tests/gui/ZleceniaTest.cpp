@@ -258,8 +258,8 @@ TEST_F(ZleceniaTest, NoticeWhenTheInfillPriceRoseBetweenSavingAndOpening)
     QTest::qWait(20);
     ASSERT_EQ(w.apPath, vypln);
     EXPECT_FALSE(n->isVisible());
-    const qmr::Currency bylo = w.nKonecna;
-    EXPECT_EQ(bylo, relace["a-vypln.qms"].nKonecna);
+    const qmr::Currency bylo = w.Cena.nKonecna;
+    EXPECT_EQ(bylo, relace["a-vypln.qms"].Cena.nKonecna);
 
     // An old file without figures: no notice either.
     ZdrazVyplnA1();
@@ -273,15 +273,15 @@ TEST_F(ZleceniaTest, NoticeWhenTheInfillPriceRoseBetweenSavingAndOpening)
     okno->findChild<QAction *>(QStringLiteral("Otevrit"))->trigger();
     QTest::qWait(20);
     ASSERT_TRUE(n->isVisible());
-    EXPECT_GT(w.nKonecna, bylo);
+    EXPECT_GT(w.Cena.nKonecna, bylo);
     EXPECT_EQ(n->Text()->text().toStdString(), "Cena zmieniła się od zapisania zlecenia (05.03.2024): było " +
                                                    qmr::Trim(qmr::MyCurrStr(bylo, 0)) + ", jest " +
-                                                   qmr::Trim(qmr::MyCurrStr(w.nKonecna, 0)) + ".");
+                                                   qmr::Trim(qmr::MyCurrStr(w.Cena.nKonecna, 0)) + ".");
     const QWidget *panel = okno->findChild<QWidget *>(QStringLiteral("Panel3"));
     ASSERT_NE(panel, nullptr);
     EXPECT_LE(n->geometry().bottom(), panel->geometry().top());
     EXPECT_FALSE(w.apEdited); // the job is as it was
-    EXPECT_EQ(qmrtest::TempDir::read(vypln).find(w.nKonecna.ToFixed4()), std::string::npos);
+    EXPECT_EQ(qmrtest::TempDir::read(vypln).find(w.Cena.nKonecna.ToFixed4()), std::string::npos);
     guitest::Snimek(okno.get(), "oznameni-ceny");
 
     // The button hides it; opening it again shows it again; a new job hides it.

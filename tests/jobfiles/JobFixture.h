@@ -266,7 +266,7 @@ protected:
     static void Obnov(qmr::Session &x)
     {
         qmr::Nazvi(x);
-        qmr::Ocen(x);
+        x.Cena = qmr::Ocen(x);
     }
 
     // Writes x as the job file `jmeno` in jobs/ (also under an attachment name) and returns its path.

@@ -309,9 +309,9 @@ TEST_F(Reader, NothingOfThePreviouslyOpenJobRemains)
     EXPECT_EQ(s.SDekor1.DDekor.TypSkla, 0);
     EXPECT_EQ(s.SDoplnek1.DDoplnek.Polozka, -1);
     EXPECT_FALSE(s.DoplnkyVybrany);
-    qmr::Ocen(s);
-    EXPECT_TRUE(s.nBarva1.IsZero());
-    EXPECT_TRUE(s.nDekor1.IsZero());
+    s.Cena = qmr::Ocen(s);
+    EXPECT_TRUE(s.Cena.nBarva1.IsZero());
+    EXPECT_TRUE(s.Cena.nDekor1.IsZero());
 }
 
 TEST_F(Reader, EveryNonBlankNoteLineComesBack)

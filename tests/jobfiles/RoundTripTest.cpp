@@ -139,10 +139,10 @@ protected:
         EXPECT_EQ(x.SJmenoV, y.SJmenoV);
         EXPECT_EQ(x.SJmenoR1, y.SJmenoR1);
         EXPECT_EQ(x.SJmenoR2, y.SJmenoR2);
-        EXPECT_EQ(x.nNakupKC, y.nNakupKC);
-        EXPECT_EQ(x.nKonecna, y.nKonecna);
-        EXPECT_EQ(x.SNetto, y.SNetto);
-        EXPECT_GT(y.nNakupKC, qmr::Currency());
+        EXPECT_EQ(x.Cena.nNakupKC, y.Cena.nNakupKC);
+        EXPECT_EQ(x.Cena.nKonecna, y.Cena.nKonecna);
+        EXPECT_EQ(x.Cena.SNetto, y.Cena.SNetto);
+        EXPECT_GT(y.Cena.nNakupKC, qmr::Currency());
         EXPECT_EQ(y.apPath, cesta);
         EXPECT_EQ(y.apSoubor, "navrat.qms");
         EXPECT_EQ(y.DataPath, Job(""));
@@ -180,15 +180,15 @@ TEST_F(RoundTrip, DecorativeMuntinExecutionComesBackPricedAlike)
     s.SDoplnek1 = w.SDoplnek1;
     ASSERT_GT(s.SDoplnek1.DDoplnek.SCena, 0) << "the grille has no price in the catalogue";
     const std::string prvni = UlozObnoveny(s, "mrizka.qms");
-    EXPECT_GT(s.nKonecna, qmr::Currency());
+    EXPECT_GT(s.Cena.nKonecna, qmr::Currency());
 
     Session y;
     Pripravit(y);
     ASSERT_TRUE(qmr::NactiData(y, prvni, zpravy, hodiny));
     Obnov(y);
     EXPECT_EQ(y.SFormat, 3);
-    EXPECT_EQ(y.nNakupKC, s.nNakupKC);
-    EXPECT_EQ(y.nKonecna, s.nKonecna);
+    EXPECT_EQ(y.Cena.nNakupKC, s.Cena.nNakupKC);
+    EXPECT_EQ(y.Cena.nKonecna, s.Cena.nKonecna);
     EXPECT_EQ(qmrtest::TempDir::read(Uloz(y, "znovu.qms")), qmrtest::TempDir::read(prvni));
 }
 

@@ -46,13 +46,13 @@ protected:
 TEST_F(UlozeneCenyTest, JobFileProperKeepsTheFiguresTheDealerSaw)
 {
     Zakazka(s);
-    ASSERT_FALSE(s.nKonecna.IsZero());
+    ASSERT_FALSE(s.Cena.nKonecna.IsZero());
     const std::string cesta = Uloz(s, "oferta.qms");
 
     const qmr::IniFile f(cesta);
-    EXPECT_EQ(f.ReadString("Zapis", "Konecna", ""), s.nKonecna.ToFixed4());
-    EXPECT_EQ(f.ReadString("Zapis", "Nakup", ""), s.nPoSleve1.ToFixed4());
-    EXPECT_EQ(f.ReadString("Zapis", "Mena", ""), s.cMenaNab);
+    EXPECT_EQ(f.ReadString("Zapis", "Konecna", ""), s.Cena.nKonecna.ToFixed4());
+    EXPECT_EQ(f.ReadString("Zapis", "Nakup", ""), s.Cena.nPoSleve1.ToFixed4());
+    EXPECT_EQ(f.ReadString("Zapis", "Mena", ""), s.Cena.cMenaNab);
     EXPECT_EQ(f.ReadString("Zapis", "Ulozeno", ""), "05.03.2024 00:00:00");
     // The section comes after the job's own sections.
     const std::vector<std::string> sekce = f.ReadSections();
@@ -61,9 +61,9 @@ TEST_F(UlozeneCenyTest, JobFileProperKeepsTheFiguresTheDealerSaw)
 
     const std::optional<qmr::UlozeneCeny> c = qmr::NactiUlozeneCeny(cesta);
     ASSERT_TRUE(c);
-    EXPECT_EQ(c->Konecna, s.nKonecna);
-    EXPECT_EQ(c->Nakup, s.nPoSleve1);
-    EXPECT_EQ(c->Mena, s.cMenaNab);
+    EXPECT_EQ(c->Konecna, s.Cena.nKonecna);
+    EXPECT_EQ(c->Nakup, s.Cena.nPoSleve1);
+    EXPECT_EQ(c->Mena, s.Cena.cMenaNab);
     EXPECT_EQ(qmr::DatumCas(c->Ulozeno), "05.03.2024 00:00");
 }
 
@@ -87,7 +87,7 @@ TEST_F(UlozeneCenyTest, AttachmentsAndMailedFilesNeverCarryTheFigures)
         const std::string obsah = Obsah(cesta);
         ASSERT_FALSE(obsah.empty()) << cesta;
         EXPECT_EQ(obsah.find("[Zapis]"), std::string::npos) << cesta;
-        EXPECT_EQ(obsah.find(s.nKonecna.ToFixed4()), std::string::npos) << cesta;
+        EXPECT_EQ(obsah.find(s.Cena.nKonecna.ToFixed4()), std::string::npos) << cesta;
         EXPECT_FALSE(qmr::NactiUlozeneCeny(cesta)) << cesta;
     }
 }
@@ -111,8 +111,8 @@ TEST_F(UlozeneCenyTest, FilesWithAndWithoutTheFiguresReadAndPriceTheSame)
     Obnov(a);
     Obnov(b);
     EXPECT_EQ(OtiskSession(a, false), OtiskSession(b, false));
-    EXPECT_EQ(a.nKonecna, b.nKonecna);
-    EXPECT_EQ(a.nKonecna, s.nKonecna);
+    EXPECT_EQ(a.Cena.nKonecna, b.Cena.nKonecna);
+    EXPECT_EQ(a.Cena.nKonecna, s.Cena.nKonecna);
     EXPECT_FALSE(qmr::NactiUlozeneCeny(stara));
 }
 

@@ -58,16 +58,16 @@ struct PanelTest : ::testing::Test {
         s.VyplnVybrana = true;
         s.BarvyVybrany = true;
         rezim(1);
-        s.nVypln = E(123.45L);
-        s.nBarva1 = E(10);
-        s.nBarva12 = E(11);
-        s.nDekorP = E(12);
-        s.nDekor4 = E(13);
-        s.nDoplnek2 = E(1234.5L);
-        s.nPredSlevou = E(12345.678L);
-        s.nSleva = E(20);
-        s.nKonecna = E(1000);
-        s.SNetto = E(5);
+        s.Cena.nVypln = E(123.45L);
+        s.Cena.nBarva1 = E(10);
+        s.Cena.nBarva12 = E(11);
+        s.Cena.nDekorP = E(12);
+        s.Cena.nDekor4 = E(13);
+        s.Cena.nDoplnek2 = E(1234.5L);
+        s.Cena.nPredSlevou = E(12345.678L);
+        s.Cena.nSleva = E(20);
+        s.Cena.nKonecna = E(1000);
+        s.Cena.SNetto = E(5);
     }
     void rezim(int z) { s.SCeny.CenyData.Zobrazit = z; }
     VolbaStav panel()
@@ -114,7 +114,7 @@ TEST_F(PanelTest, PurchasePricesShowEveryNonZeroPartAndTheTotals)
     EXPECT_EQ(st.CenaSklaP.Text, "   12,00");
     EXPECT_EQ(st.CenaSklaP2.Text, "   13,00");
 
-    s.nVypln = Currency{}; // an amount that became zero empties its label
+    s.Cena.nVypln = Currency{}; // an amount that became zero empties its label
     panel();
     EXPECT_EQ(st.CenaVyplne.Text, "");
 }
@@ -124,9 +124,9 @@ TEST_F(PanelTest, SalePricesShowOnlyTheTotals)
     panel(); // first with purchase prices, then switched
     rezim(2);
     s.Cizina = true;
-    s.nProcSlevy = 12.5;
-    s.nProcSlevy2 = 12.5;
-    s.nDPH = 23;
+    s.Cena.nProcSlevy = 12.5;
+    s.Cena.nProcSlevy2 = 12.5;
+    s.Cena.nDPH = 23;
     s.SCeny.CenyData.Pocitat = 1;
     panel();
     EXPECT_EQ(st.Celkem.Text, "Sprzedaż ogółem z podatkiem  (23%):");
@@ -155,10 +155,10 @@ TEST_F(PanelTest, CaptionsFollowDiscountAndTax)
     for (const auto &p : pripady) {
         rezim(p.rezim);
         s.SCeny.CenyData.Pocitat = p.pocitat;
-        s.nProcSlevy = p.procSlevy;
-        s.nProcSlevy1 = 4.2;
-        s.nProcSlevy2 = 12.5;
-        s.nDPH = p.dph;
+        s.Cena.nProcSlevy = p.procSlevy;
+        s.Cena.nProcSlevy1 = 4.2;
+        s.Cena.nProcSlevy2 = 12.5;
+        s.Cena.nDPH = p.dph;
         panel();
         EXPECT_EQ(st.Celkem.Text, p.celkem) << p.rezim << " " << p.dph;
         EXPECT_EQ(st.ProcentoSlevy.Text, p.sleva) << p.rezim << " " << p.procSlevy;
@@ -182,8 +182,8 @@ TEST_F(PanelTest, FinalCaptionNamesTheRoundedTransportWhenIncluded)
     for (const auto &p : pripady) {
         rezim(p.rezim);
         s.SCeny.CenyData.Dopravy = p.dopravy;
-        s.nDopravaIn = E(p.in);
-        s.nDopravaOut = E(p.out);
+        s.Cena.nDopravaIn = E(p.in);
+        s.Cena.nDopravaOut = E(p.out);
         panel();
         EXPECT_EQ(st.Nakonec.Text, p.text) << p.rezim << " " << static_cast<double>(p.in);
     }
@@ -218,20 +218,20 @@ TEST_F(PanelTest, NothingToPriceLeavesThePanelsAsTheyAre)
 TEST_F(PanelTest, OversizeHplUsesTheOverlayLine)
 {
     s.SHPL1 = true;
-    s.nRozmer = E(50);
+    s.Cena.nRozmer = E(50);
     panel();
     EXPECT_EQ(st.Prekryvy.Text, "Dopłata za HPL większy niż 900 x 2100 mm");
     EXPECT_EQ(st.Prekryvy.Barva, BarvaTextu::Cervena);
     EXPECT_EQ(st.CenaRozmeru.Text, "   50,00");
 
-    s.nRozmer = Currency{};
+    s.Cena.nRozmer = Currency{};
     panel();
     EXPECT_EQ(st.Prekryvy.Text, "");
     EXPECT_EQ(st.Prekryvy.Barva, BarvaTextu::Okno);
     EXPECT_EQ(st.CenaRozmeru.Text, "");
 
     // A shifted axis keeps the overlay line; without colours the infill price is hidden.
-    s.nRozmer = E(50);
+    s.Cena.nRozmer = E(50);
     s.SPosunOs = true;
     s.BarvyVybrany = false;
     st.Prekryvy = {"posun", BarvaTextu::Okno};

@@ -89,7 +89,7 @@ std::string Otisk(const Session &s)
                   s.VolbaLeft, s.VolbaTop, s.VolbaWidth, s.VolbaHeight, s.RantlLeft, s.RantlTop, s.PH1Top,
                   s.PH2Left, s.PH1Sir, s.PV1Left, s.PV1Vys})
         o << ' ' << n;
-    o << ' ' << s.SJmenoV << '|' << s.SJmenoZ << '|' << s.nKonecna.Raw();
+    o << ' ' << s.SJmenoV << '|' << s.SJmenoZ << '|' << s.Cena.nKonecna.Raw();
     return o.str();
 }
 

@@ -157,10 +157,10 @@ TEST_F(RizeniDoplnkyTest, WithoutDimensionsADecorativeMuntinPanelPricesAndSavesO
     s.apCislo = "D-1";
     dialogy.doplnky << Doplnky({"Kołatka"});
     rizeni->Doplnky();
-    ASSERT_FALSE(s.nDoplnek2.IsZero());
+    ASSERT_FALSE(s.Cena.nDoplnek2.IsZero());
     dialogy.rozmer << Rozmer(700, 0);
     rizeni->Rozmer();
-    EXPECT_TRUE(s.nDoplnek2.IsZero()) << "priced without its line";
+    EXPECT_TRUE(s.Cena.nDoplnek2.IsZero()) << "priced without its line";
     const std::vector<std::string> ukazane = Ukazane();
     EXPECT_EQ(ukazane[1].rfind("M2 = ", 0), 0u) << ukazane[1];
     EXPECT_EQ(ukazane[2], "");

@@ -85,7 +85,7 @@ TEST_F(RizeniFormulareTest, AnOrderHandedToTheMailClientEndsTheProgramWithTheMai
         if (HasFatalFailure())
             return;
         s.Firma.Data.Kod = p.cislo;
-        const std::string cena = s.nKonecna.ToFixed4();
+        const std::string cena = s.Cena.nKonecna.ToFixed4();
 
         dialogy.objednavka << ObjednejMailem("20.03.2024");
         rizeni->Objednavka();
@@ -101,7 +101,7 @@ TEST_F(RizeniFormulareTest, AnOrderHandedToTheMailClientEndsTheProgramWithTheMai
         EXPECT_EQ(zpravy.empty(), p.prevezme) << ::testing::PrintToString(zpravy.texts());
         // The window is refreshed after the form: the job is still orderable at its price.
         EXPECT_TRUE(rizeni->Stav().ObjButtonPovolen);
-        EXPECT_EQ(s.nKonecna.ToFixed4(), cena);
+        EXPECT_EQ(s.Cena.nKonecna.ToFixed4(), cena);
         EXPECT_EQ(pohled.posledni, rizeni->Stav());
 
         zpravy.SetDefaultAnswer(IDNO); // whatever the form left unsaved is not saved
@@ -132,7 +132,7 @@ TEST_F(RizeniFormulareTest, AQuoteOfAJobBuiltThroughTheCommandsIsMailedAndPriced
     const ZpravaMailu &z = posta.zpravy[0];
     EXPECT_EQ(z.Predmet, "Oferta  N-7");
     EXPECT_NE(z.Obsah.find("Oferta Nr.: N-7\r\n"), std::string::npos) << z.Obsah;
-    EXPECT_NE(z.Obsah.find(s.cMenaNab), std::string::npos) << z.Obsah;
+    EXPECT_NE(z.Obsah.find(s.Cena.cMenaNab), std::string::npos) << z.Obsah;
     EXPECT_TRUE(zpravy.empty()) << ::testing::PrintToString(zpravy.texts());
     // The form stored its fields in the job; a quote is no order.
     EXPECT_EQ(s.apCislo, "N-7");

@@ -99,17 +99,18 @@ struct RizeniOpravyTest : RizeniTest {
         const bool dekory = s.DekoryVybrany, vitraz = s.VitrazVybrana;
         const std::string cesta = UlozJako(std::string(pripad) + ".qms");
         const nlohmann::json j = CenaCli(cesta);
-        static constexpr std::pair<const char *, Currency Session::*> kCastky[] = {
-            {"nVyztuz", &Session::nVyztuz}, {"nVitraz", &Session::nVitraz},     {"nDekor1", &Session::nDekor1},
-            {"nDekor2", &Session::nDekor2}, {"nDekorP", &Session::nDekorP},     {"nNakupKC", &Session::nNakupKC},
-            {"nKonecna", &Session::nKonecna}, {"nPoSleve2", &Session::nPoSleve2},
+        static constexpr std::pair<const char *, Currency TVysledekCeny::*> kCastky[] = {
+            {"nVyztuz", &TVysledekCeny::nVyztuz},   {"nVitraz", &TVysledekCeny::nVitraz},
+            {"nDekor1", &TVysledekCeny::nDekor1},   {"nDekor2", &TVysledekCeny::nDekor2},
+            {"nDekorP", &TVysledekCeny::nDekorP},   {"nNakupKC", &TVysledekCeny::nNakupKC},
+            {"nKonecna", &TVysledekCeny::nKonecna}, {"nPoSleve2", &TVysledekCeny::nPoSleve2},
         };
         for (const auto &[klic, castka] : kCastky)
-            EXPECT_EQ(j.value(klic, ""), (s.*castka).ToFixed4()) << klic;
+            EXPECT_EQ(j.value(klic, ""), (s.Cena.*castka).ToFixed4()) << klic;
         EXPECT_EQ(j.value("VitrazVybrana", !vitraz), vitraz);
         // Nothing priced that the window does not show.
-        EXPECT_EQ(s.nVitraz.IsZero(), pohled.posledni.TextVitraze.Text.empty());
-        EXPECT_EQ(s.nDekor2.IsZero(), pohled.posledni.TextDekoru2.Text.empty());
+        EXPECT_EQ(s.Cena.nVitraz.IsZero(), pohled.posledni.TextVitraze.Text.empty());
+        EXPECT_EQ(s.Cena.nDekor2.IsZero(), pohled.posledni.TextDekoru2.Text.empty());
 
         const std::string ulozena = TempDir::read(cesta);
         Priprav();
@@ -171,7 +172,7 @@ TEST_F(RizeniOpravyTest, AWithdrawnChoiceIsNeitherPricedNorSaved)
         }
         EXPECT_EQ(s.VitrazVybrana, p.vitraz);
         EXPECT_EQ(s.DekoryVybrany, p.dekory);
-        EXPECT_EQ(s.nVitraz.IsZero(), !p.vitraz);
+        EXPECT_EQ(s.Cena.nVitraz.IsZero(), !p.vitraz);
         JakoUlozena(p.popis);
     }
 }
@@ -190,6 +191,6 @@ TEST_F(RizeniOpravyTest, AStainedGlassStandsForTheMiddlePaneOfTripleGlazing)
     dialogy.dekory << DekoryJmenem({"Kropla", "Szron"});
     rizeni->Dekory();
     ASSERT_TRUE(s.DekoryVybrany);
-    ASSERT_FALSE(s.nDekor1.IsZero());
+    ASSERT_FALSE(s.Cena.nDekor1.IsZero());
     JakoUlozena("witraz-v-trojskle");
 }

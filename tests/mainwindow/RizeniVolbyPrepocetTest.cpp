@@ -57,17 +57,17 @@ struct RizeniPrepocetTest : RizeniTest {
     {
         SCOPED_TRACE(krok);
         const nlohmann::json j = CenaCli(cesta);
-        static constexpr std::pair<const char *, Currency Session::*> kCastky[] = {
-            {"nVypln", &Session::nVypln},       {"nVyztuz", &Session::nVyztuz},
-            {"nBarva1", &Session::nBarva1},     {"nBarva2", &Session::nBarva2},
-            {"nVitraz", &Session::nVitraz},     {"nDekor1", &Session::nDekor1},
-            {"nDekor2", &Session::nDekor2},     {"nMrizka", &Session::nMrizka},
-            {"nDoplnek1", &Session::nDoplnek1}, {"nMontaz1", &Session::nMontaz1},
-            {"SNetto", &Session::SNetto},       {"nPredSlevou", &Session::nPredSlevou},
-            {"nPoSleve2", &Session::nPoSleve2}, {"nKonecna", &Session::nKonecna},
+        static constexpr std::pair<const char *, Currency TVysledekCeny::*> kCastky[] = {
+            {"nVypln", &TVysledekCeny::nVypln},       {"nVyztuz", &TVysledekCeny::nVyztuz},
+            {"nBarva1", &TVysledekCeny::nBarva1},     {"nBarva2", &TVysledekCeny::nBarva2},
+            {"nVitraz", &TVysledekCeny::nVitraz},     {"nDekor1", &TVysledekCeny::nDekor1},
+            {"nDekor2", &TVysledekCeny::nDekor2},     {"nMrizka", &TVysledekCeny::nMrizka},
+            {"nDoplnek1", &TVysledekCeny::nDoplnek1}, {"nMontaz1", &TVysledekCeny::nMontaz1},
+            {"SNetto", &TVysledekCeny::SNetto},       {"nPredSlevou", &TVysledekCeny::nPredSlevou},
+            {"nPoSleve2", &TVysledekCeny::nPoSleve2}, {"nKonecna", &TVysledekCeny::nKonecna},
         };
         for (const auto &[klic, castka] : kCastky)
-            EXPECT_EQ(j.value(klic, ""), (s.*castka).ToFixed4()) << klic;
+            EXPECT_EQ(j.value(klic, ""), (s.Cena.*castka).ToFixed4()) << klic;
         EXPECT_EQ(j.value("warnings", nlohmann::json::array()), nlohmann::json::array());
     }
 };
@@ -79,10 +79,10 @@ TEST_F(RizeniPrepocetTest, TheOpenJobIsPricedAgainstTheCatalogueAfterARecalculat
     const struct {
         const char *popis;
         const char *pridat;
-        Currency Session::*polozka;
+        Currency TVysledekCeny::*polozka;
     } pripady[] = {
-        {"with a sand-blasted decor", "VitrPis=2\nVitrazPisek=PAD01\n", &Session::nVitraz},
-        {"with a muntin", "Mrizka=PA-MR01\nMSirka=26\n", &Session::nMrizka},
+        {"with a sand-blasted decor", "VitrPis=2\nVitrazPisek=PAD01\n", &TVysledekCeny::nVitraz},
+        {"with a muntin", "Mrizka=PA-MR01\nMSirka=26\n", &TVysledekCeny::nMrizka},
     };
     for (const auto &p : pripady) {
         SCOPED_TRACE(p.popis);
@@ -95,30 +95,30 @@ TEST_F(RizeniPrepocetTest, TheOpenJobIsPricedAgainstTheCatalogueAfterARecalculat
         ASSERT_EQ(s.apPath, cesta);
         ASSERT_FALSE(s.apEdited);
         rizeni->VezmiOznameni();
-        for (Currency Session::*c : {&Session::nVypln, &Session::nBarva1, &Session::nDekor1, &Session::nDoplnek1,
-                                     &Session::nMontaz1, p.polozka})
-            ASSERT_FALSE((s.*c).IsZero()) << "the job should price every kind of item";
+        for (Currency TVysledekCeny::*c : {&TVysledekCeny::nVypln, &TVysledekCeny::nBarva1, &TVysledekCeny::nDekor1,
+                                           &TVysledekCeny::nDoplnek1, &TVysledekCeny::nMontaz1, p.polozka})
+            ASSERT_FALSE((s.Cena.*c).IsZero()) << "the job should price every kind of item";
         JakoZnovuOtevrena(cesta, "as saved");
-        const Currency ulozena = s.nKonecna;
+        const Currency ulozena = s.Cena.nKonecna;
         const auto cena = [](Currency c) { return Trim(MyCurrStr(c, 0)); };
 
         // Prices up by a tenth.
         dialogy.prepocet << Prepocitej(s, zpravy, "1,10000");
         rizeni->Prepocet();
         EXPECT_EQ(dialogy.ukazane.back(), "Prepocet");
-        EXPECT_GT(s.nKonecna, ulozena);
+        EXPECT_GT(s.Cena.nKonecna, ulozena);
         JakoZnovuOtevrena(cesta, "after the recalculation");
         std::optional<OznameniZmeny> o = rizeni->VezmiOznameni();
         ASSERT_TRUE(o);
         EXPECT_EQ(o->Cesta, cesta);
         EXPECT_EQ(o->Text, "Cena zmieniła się od zapisania zlecenia (05.03.2024): było " + cena(ulozena) +
-                               ", jest " + cena(s.nKonecna) + ".");
+                               ", jest " + cena(s.Cena.nKonecna) + ".");
         EXPECT_FALSE(s.apEdited); // the job itself is as saved
 
         // The backup put back: the saved price again, and nothing to tell.
         dialogy.prepocet << PrzywrocKopii(s, zpravy);
         rizeni->Prepocet();
-        EXPECT_EQ(s.nKonecna, ulozena);
+        EXPECT_EQ(s.Cena.nKonecna, ulozena);
         JakoZnovuOtevrena(cesta, "after the restore");
         o = rizeni->VezmiOznameni();
         ASSERT_TRUE(o);
@@ -132,17 +132,17 @@ TEST_F(RizeniPrepocetTest, TheOpenJobIsPricedAgainstTheCatalogueAfterARecalculat
         ASSERT_TRUE(s.apEdited);
         dialogy.prepocet << Prepocitej(s, zpravy, "1,10000");
         rizeni->Prepocet();
-        EXPECT_GT(s.nKonecna, ulozena);
+        EXPECT_GT(s.Cena.nKonecna, ulozena);
         JakoZnovuOtevrena(cesta, "edited, after a second recalculation");
         o = rizeni->VezmiOznameni();
         ASSERT_TRUE(o);
         EXPECT_EQ(o->Text, "");
 
         // A refused access code changes nothing: no new notice either.
-        const Currency pred = s.nKonecna;
+        const Currency pred = s.Cena.nKonecna;
         dialogy.prepocet << Prepocitej(s, zpravy, "1,10000", "zle");
         rizeni->Prepocet();
-        EXPECT_EQ(s.nKonecna, pred);
+        EXPECT_EQ(s.Cena.nKonecna, pred);
         EXPECT_FALSE(rizeni->VezmiOznameni());
     }
 }

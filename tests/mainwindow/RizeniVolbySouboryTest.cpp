@@ -257,7 +257,7 @@ TEST_F(RizeniSouboryTest, AReopenedJobWhosePriceChangedGivesTheNoticeOnce)
     rizeni->Barvy();
     const std::string cesta = UlozJako("cena.qms");
     EXPECT_GE(pohled.poUlozeni, 1);
-    const std::string dnes = s.nKonecna.ToFixed4();
+    const std::string dnes = s.Cena.nKonecna.ToFixed4();
     EXPECT_FALSE(rizeni->VezmiOznameni().has_value()) << "nothing was opened";
 
     struct Pripad {
@@ -282,7 +282,7 @@ TEST_F(RizeniSouboryTest, AReopenedJobWhosePriceChangedGivesTheNoticeOnce)
         EXPECT_EQ(o->Cesta, cesta);
         EXPECT_EQ(o->Text.empty(), !p.zmena) << o->Text;
         EXPECT_FALSE(rizeni->VezmiOznameni().has_value()) << "once";
-        EXPECT_EQ(s.nKonecna.ToFixed4(), dnes) << "the job is priced today";
+        EXPECT_EQ(s.Cena.nKonecna.ToFixed4(), dnes) << "the job is priced today";
     }
 }
 
@@ -318,7 +318,7 @@ TEST_F(RizeniSouboryTest, AStartedPanelReopenedInAFreshProgramIsThePanelTheWindo
         s.apCislo = "N-7"; // a job without a number takes its file's name when opened
         const std::string prvni = UlozJako("prvni.qms");
         CenaJakoCli(prvni);
-        const std::string cena = s.nKonecna.ToFixed4(), popis = s.SJmenoV, rys = s.NazevRysu;
+        const std::string cena = s.Cena.nKonecna.ToFixed4(), popis = s.SJmenoV, rys = s.NazevRysu;
         const bool dyha = s.SDyha;
         const int drazky = s.MuzeODrazku, pdr = s.MuzeOPDr;
 
@@ -332,7 +332,7 @@ TEST_F(RizeniSouboryTest, AStartedPanelReopenedInAFreshProgramIsThePanelTheWindo
         EXPECT_EQ(s.SDyha, dyha);
         EXPECT_EQ(s.MuzeODrazku, drazky);
         EXPECT_EQ(s.MuzeOPDr, pdr);
-        EXPECT_EQ(s.nKonecna.ToFixed4(), cena);
+        EXPECT_EQ(s.Cena.nKonecna.ToFixed4(), cena);
         EXPECT_EQ(s.SJmenoV, popis);
         EXPECT_EQ(s.NazevRysu, rys);
         const std::string druhy = UlozJako("druhy.qms");

@@ -87,8 +87,9 @@ struct RizeniStartTest : RizeniTest {
     {
         Zakazka z;
         z.soubor = Obsah(UlozJako("novy.qms"));
-        for (const Currency *c : {&s.nVypln, &s.nMrizka, &s.nVitraz, &s.nDekor1, &s.nDekor2, &s.nDoplnek1,
-                                  &s.nDoplnek2, &s.nDoplnek3, &s.nDoplnek4, &s.nPredSlevou, &s.nKonecna})
+        const TVysledekCeny &v = s.Cena;
+        for (const Currency *c : {&v.nVypln, &v.nMrizka, &v.nVitraz, &v.nDekor1, &v.nDekor2, &v.nDoplnek1,
+                                  &v.nDoplnek2, &v.nDoplnek3, &v.nDoplnek4, &v.nPredSlevou, &v.nKonecna})
             z.ceny += c->ToFixed4() + " ";
         for (const Popis &p : rizeni->Stav().TextDoplnku)
             z.radky.push_back(p.Text);

@@ -208,8 +208,8 @@ TEST_F(StartFlowTest, EveryFamilyEndsDescribedAndPriced)
         }
         Nazvi(s);
         EXPECT_FALSE(s.SJmenoV.empty());
-        EXPECT_GT(s.nKonecna.Raw(), 0) << s.SJmenoV;
-        EXPECT_GT(s.nVypln.Raw(), 0) << s.SJmenoV;
+        EXPECT_GT(s.Cena.nKonecna.Raw(), 0) << s.SJmenoV;
+        EXPECT_GT(s.Cena.nVypln.Raw(), 0) << s.SJmenoV;
         EXPECT_EQ(st.ChybaOceneni, "");
     }
 }
@@ -409,7 +409,7 @@ TEST_F(StartFlowTest, ReinforcementOffersWhatThePricingOfTheStartedPanelAllows)
         ASSERT_EQ(start(), VysledekStartu::Vypln);
         // The capabilities need the dimensions.
         s.RozmerVybran = true;
-        Ocen(s);
+        s.Cena = Ocen(s);
         TVVyztuz d(s);
         EXPECT_EQ(d.TabVyzt(), p.polozky) << p.vypln;
         EXPECT_EQ(d.Vyztuz().Index, p.vybrana) << p.vypln;

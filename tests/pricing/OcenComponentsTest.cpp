@@ -42,11 +42,11 @@ const Ceny kVzor = {
 };
 
 struct Castka {
-    Currency Session::*pole;
+    Currency TVysledekCeny::*pole;
     const char *nazev;
     long double hodnota;
 };
-#define C(pole, v) Castka{&Session::pole, #pole, v}
+#define C(pole, v) Castka{&TVysledekCeny::pole, #pole, v}
 
 struct Pripad {
     const char *nazev;
@@ -96,9 +96,9 @@ protected:
             s.apConf = s.apData + "Quilmar.cfg";
             Panel();
             p.nastav(s);
-            Ocen(s);
+            s.Cena = Ocen(s);
             for (const Castka &c : p.ocekavane)
-                EXPECT_EQ(s.*c.pole, E(c.hodnota)) << c.nazev;
+                EXPECT_EQ(s.Cena.*c.pole, E(c.hodnota)) << c.nazev;
         }
     }
 };
@@ -555,18 +555,18 @@ TEST_F(OcenComponents, AccessoryPieceCountsAndSlotNetTotal)
     s.SDoplnek1.DDoplnek = Doplnek(100, 0, 4);
     s.SDoplnek2.DDoplnek = Doplnek(200, 0, 1);
     s.SDoplnek2.DDoplnek.CenaNetto = true;
-    s.SDoplnek3.DDoplnek.SPom = E(40); // left from an earlier net accessory
-    Ocen(s);
-    EXPECT_EQ(s.nPoc1, 4);
-    EXPECT_EQ(s.nPoc2, 1);
-    EXPECT_EQ(s.nPoc3, 0);
-    EXPECT_EQ(s.nDoplnek1, E(22.00)); // 5.50 x 4
-    EXPECT_EQ(s.SDoplnek2.DDoplnek.SPom, E(11.00)); // 200 -> 10.84 -> 11.00
-    EXPECT_EQ(s.SDoplnek3.DDoplnek.SPom, E(0));
+    s.Cena.nNetto3 = E(40); // left from an earlier net accessory
+    s.Cena = Ocen(s);
+    EXPECT_EQ(s.Cena.nPoc1, 4);
+    EXPECT_EQ(s.Cena.nPoc2, 1);
+    EXPECT_EQ(s.Cena.nPoc3, 0);
+    EXPECT_EQ(s.Cena.nDoplnek1, E(22.00)); // 5.50 x 4
+    EXPECT_EQ(s.Cena.nNetto2, E(11.00)); // 200 -> 10.84 -> 11.00
+    EXPECT_EQ(s.Cena.nNetto3, E(0));
     // The net total is computed afresh on every run, not converted again.
-    Ocen(s);
-    EXPECT_EQ(s.SDoplnek2.DDoplnek.SPom, E(11.00));
-    EXPECT_EQ(s.SNetto, E(11.00));
+    s.Cena = Ocen(s);
+    EXPECT_EQ(s.Cena.nNetto2, E(11.00));
+    EXPECT_EQ(s.Cena.SNetto, E(11.00));
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 // Reinforcement index, preparation, discounts, margin, views, transport and VAT.
 #include "PricingFixture.h"
 
+#include "dialogs/infill/Snimek.h"
+
 #include "core/IniFile.h"
 #include "core/TSifraSoubor.h"
 #include "pricing/UOcen.h"
@@ -52,35 +54,36 @@ TEST_F(OcenTotals, ReinforcementIndexFollowsTheThicknessBands)
         s.Zesilena = true;
         s.SGlas = p.glas;
         s.SZesil = p.zesil;
-        Ocen(s); // nothing chosen: the index is set all the same
-        EXPECT_EQ(s.IndZesil, p.ind);
+        s.Cena = Ocen(s); // nothing chosen: the index is set all the same
+        EXPECT_EQ(s.Cena.IndZesil, p.ind);
         EXPECT_EQ(s.SZesil, p.zesil);
     }
     s.Zesilena = false;
     s.SZesil = 12;
-    Ocen(s);
-    EXPECT_EQ(s.IndZesil, 11);
+    s.Cena = Ocen(s);
+    EXPECT_EQ(s.Cena.IndZesil, 11);
     EXPECT_EQ(s.SZesil, 0);
 }
 
 TEST_F(OcenTotals, NothingChosenPricesNothingAndDropsEarlierTotals)
 {
     // Figures of an earlier configuration.
-    s.nProdejni = s.nPoSleve1 = s.nPoSleve2 = s.nSleva1 = s.nSleva2 = s.nabDopravaIn = E(500);
-    s.nVypln = s.nKonecna = s.nPredSlevou = s.nSleva = s.SNetto = E(77);
+    TVysledekCeny &v = s.Cena;
+    v.nProdejni = v.nPoSleve1 = v.nPoSleve2 = v.nSleva1 = v.nSleva2 = v.nabDopravaIn = E(500);
+    v.nVypln = v.nKonecna = v.nPredSlevou = v.nSleva = v.SNetto = E(77);
     Conf("[Ceny]\r\nDopravaIn=30\r\nDopravaOut=-5\r\nSlevaQM=12\r\nDopravy=1\r\n");
-    Ocen(s);
-    for (Currency c : {s.nVypln, s.nKonecna, s.nPredSlevou, s.nSleva, s.SNetto, s.nNakupKC, s.nProdejni,
-                       s.nPoSleve1, s.nPoSleve2, s.nSleva1, s.nSleva2, s.nabDopravaIn})
+    s.Cena = Ocen(s);
+    for (Currency c : {v.nVypln, v.nKonecna, v.nPredSlevou, v.nSleva, v.SNetto, v.nNakupKC, v.nProdejni, v.nPoSleve1,
+                       v.nPoSleve2, v.nSleva1, v.nSleva2, v.nabDopravaIn})
         EXPECT_EQ(c, E(0));
     // The preparation still runs: transport (a negative one as 0), discount, currencies.
-    EXPECT_EQ(s.nDopravaIn, E(30));
-    EXPECT_EQ(s.nDopravaOut, E(0));
-    EXPECT_EQ(s.nProcSlevy1, 12);
-    EXPECT_EQ(s.cMenaObj, "EUR");
-    EXPECT_EQ(s.cMenaNab, "EUR");
-    EXPECT_TRUE(s.lPrepObj);
-    EXPECT_TRUE(s.lPrepNab);
+    EXPECT_EQ(s.Cena.nDopravaIn, E(30));
+    EXPECT_EQ(s.Cena.nDopravaOut, E(0));
+    EXPECT_EQ(s.Cena.nProcSlevy1, 12);
+    EXPECT_EQ(s.Cena.cMenaObj, "EUR");
+    EXPECT_EQ(s.Cena.cMenaNab, "EUR");
+    EXPECT_TRUE(s.Cena.lPrepObj);
+    EXPECT_TRUE(s.Cena.lPrepNab);
     EXPECT_TRUE(s.Cizina);
 }
 
@@ -88,9 +91,9 @@ TEST_F(OcenTotals, InfillWithoutGlazingVariantIsNotPriced)
 {
     Panel("Sleva");
     s.SZaskleni = -1;
-    Ocen(s);
-    EXPECT_EQ(s.nVypln, E(0));
-    EXPECT_EQ(s.nKonecna, E(0));
+    s.Cena = Ocen(s);
+    EXPECT_EQ(s.Cena.nVypln, E(0));
+    EXPECT_EQ(s.Cena.nKonecna, E(0));
 }
 
 TEST_F(OcenTotals, SupplierDiscountMarginAndCustomerDiscount)
@@ -140,17 +143,17 @@ TEST_F(OcenTotals, SupplierDiscountMarginAndCustomerDiscount)
             s.SFormat = s.SZaskleni = -1;
             s.SDoplnek1.DDoplnek.CenaNetto = false;
         }
-        Ocen(s);
-        EXPECT_EQ(s.nSleva1, E(p.sleva1));
-        EXPECT_EQ(s.nPoSleve1, E(p.poSleve1));
-        EXPECT_EQ(s.nProdejni, E(p.prodejni));
-        EXPECT_EQ(s.nSleva2, E(p.sleva2));
-        EXPECT_EQ(s.nPoSleve2, E(p.poSleve2));
+        s.Cena = Ocen(s);
+        EXPECT_EQ(s.Cena.nSleva1, E(p.sleva1));
+        EXPECT_EQ(s.Cena.nPoSleve1, E(p.poSleve1));
+        EXPECT_EQ(s.Cena.nProdejni, E(p.prodejni));
+        EXPECT_EQ(s.Cena.nSleva2, E(p.sleva2));
+        EXPECT_EQ(s.Cena.nPoSleve2, E(p.poSleve2));
         // Sale view.
-        EXPECT_EQ(s.nMezisouc, E(p.prodejni));
-        EXPECT_EQ(s.nPredSlevou, E(p.prodejni));
-        EXPECT_EQ(s.nSleva, E(p.sleva2));
-        EXPECT_EQ(s.nKonecna, E(p.poSleve2));
+        EXPECT_EQ(s.Cena.nMezisouc, E(p.prodejni));
+        EXPECT_EQ(s.Cena.nPredSlevou, E(p.prodejni));
+        EXPECT_EQ(s.Cena.nSleva, E(p.sleva2));
+        EXPECT_EQ(s.Cena.nKonecna, E(p.poSleve2));
     }
 }
 
@@ -186,15 +189,15 @@ TEST_F(OcenTotals, PurchaseAndSaleViewsWithTransport)
         s.apConf = s.apData + "Quilmar.cfg";
         Conf(std::string("[Ceny]\r\n") + p.ceny);
         Zakazka();
-        Ocen(s);
-        EXPECT_EQ(s.nPredSlevou, E(p.predSlevou));
-        EXPECT_EQ(s.nSleva, E(p.sleva));
-        EXPECT_DOUBLE_EQ(s.nProcSlevy, p.procSlevy);
-        EXPECT_EQ(s.nKonecna, E(p.konecna));
-        EXPECT_EQ(s.nMezisouc, E(p.mezisouc));
-        EXPECT_DOUBLE_EQ(s.nDPH, p.dph);
-        EXPECT_EQ(s.nabDopravaIn, E(p.nabDoprava));
-        EXPECT_EQ(s.nNakupKC, E(124.50));
+        s.Cena = Ocen(s);
+        EXPECT_EQ(s.Cena.nPredSlevou, E(p.predSlevou));
+        EXPECT_EQ(s.Cena.nSleva, E(p.sleva));
+        EXPECT_DOUBLE_EQ(s.Cena.nProcSlevy, p.procSlevy);
+        EXPECT_EQ(s.Cena.nKonecna, E(p.konecna));
+        EXPECT_EQ(s.Cena.nMezisouc, E(p.mezisouc));
+        EXPECT_DOUBLE_EQ(s.Cena.nDPH, p.dph);
+        EXPECT_EQ(s.Cena.nabDopravaIn, E(p.nabDoprava));
+        EXPECT_EQ(s.Cena.nNakupKC, E(124.50));
     }
 }
 
@@ -204,27 +207,27 @@ TEST_F(OcenTotals, PricesWithVat)
     Conf("[Ceny]\r\nZobrazit=2\r\nMarze=45\r\nDopravaIn=20\r\nDopravaOut=10\r\nPocitat=1\r\n"
          "DPHin=5,00\r\nDPHout=23,00\r\n");
     Panel("Sto");
-    Ocen(s);
-    EXPECT_DOUBLE_EQ(s.nDPH, 23);
-    EXPECT_EQ(s.nKonecna, E(123.00));    // 100 + 23
-    EXPECT_EQ(s.nPredSlevou, E(123.00));
-    EXPECT_EQ(s.nPoSleve2, E(123.00));
-    EXPECT_EQ(s.nVypln, E(67.65));       // 55 + 12.65
-    EXPECT_EQ(s.nDopravaIn, E(24.60));   // 20 + 4.60
-    EXPECT_EQ(s.nDopravaOut, E(12.30));  // 10 + 2.30
-    EXPECT_EQ(s.nabDopravaIn, E(0));
-    EXPECT_EQ(s.nSleva, E(0));
+    s.Cena = Ocen(s);
+    EXPECT_DOUBLE_EQ(s.Cena.nDPH, 23);
+    EXPECT_EQ(s.Cena.nKonecna, E(123.00));    // 100 + 23
+    EXPECT_EQ(s.Cena.nPredSlevou, E(123.00));
+    EXPECT_EQ(s.Cena.nPoSleve2, E(123.00));
+    EXPECT_EQ(s.Cena.nVypln, E(67.65));       // 55 + 12.65
+    EXPECT_EQ(s.Cena.nDopravaIn, E(24.60));   // 20 + 4.60
+    EXPECT_EQ(s.Cena.nDopravaOut, E(12.30));  // 10 + 2.30
+    EXPECT_EQ(s.Cena.nabDopravaIn, E(0));
+    EXPECT_EQ(s.Cena.nSleva, E(0));
     // Without VAT stay: purchase, sale and subtotal.
-    EXPECT_EQ(s.nProdejni, E(100.00));
-    EXPECT_EQ(s.nPoSleve1, E(55.00));
-    EXPECT_EQ(s.nNakupKC, E(55.00));
-    EXPECT_EQ(s.nMezisouc, E(100.00));
+    EXPECT_EQ(s.Cena.nProdejni, E(100.00));
+    EXPECT_EQ(s.Cena.nPoSleve1, E(55.00));
+    EXPECT_EQ(s.Cena.nNakupKC, E(55.00));
+    EXPECT_EQ(s.Cena.nMezisouc, E(100.00));
 
     // A fractional rate: 55 x 8.5 / 100 = 4.675 exactly.
     Conf("[Ceny]\r\nZobrazit=2\r\nMarze=45\r\nPocitat=1\r\nDPHout=8,50\r\n");
-    Ocen(s);
-    EXPECT_EQ(s.nVypln, E(59.675));
-    EXPECT_EQ(s.nKonecna, E(108.50)); // 100 + 8.50
+    s.Cena = Ocen(s);
+    EXPECT_EQ(s.Cena.nVypln, E(59.675));
+    EXPECT_EQ(s.Cena.nKonecna, E(108.50)); // 100 + 8.50
 }
 
 TEST_F(OcenTotals, PurchaseBelowOrAtZeroShowsNoTotals)
@@ -232,36 +235,36 @@ TEST_F(OcenTotals, PurchaseBelowOrAtZeroShowsNoTotals)
     Katalog("Nula", {});
     Conf("[Ceny]\r\nMarze=1000\r\nZobrazit=2\r\n");
     Panel("Nula");
-    s.nPoSleve2 = E(999);
-    Ocen(s);
-    EXPECT_EQ(s.nKonecna, E(0));
-    EXPECT_EQ(s.nPredSlevou, E(0));
-    EXPECT_EQ(s.nProdejni, E(0));
-    EXPECT_EQ(s.nPoSleve2, E(0));
+    s.Cena.nPoSleve2 = E(999);
+    s.Cena = Ocen(s);
+    EXPECT_EQ(s.Cena.nKonecna, E(0));
+    EXPECT_EQ(s.Cena.nPredSlevou, E(0));
+    EXPECT_EQ(s.Cena.nProdejni, E(0));
+    EXPECT_EQ(s.Cena.nPoSleve2, E(0));
 }
 
 TEST_F(OcenTotals, SettingsAndCatalogueAreReadOncePerChange)
 {
     Conf("[Ceny]\r\nSlevaQM=10\r\n");
     Panel("Sleva");
-    Ocen(s);
-    EXPECT_EQ(s.nSleva1, E(12.50));
+    s.Cena = Ocen(s);
+    EXPECT_EQ(s.Cena.nSleva1, E(12.50));
 
     TSifraSoubor &vyp = s.Soubory.Get(Vyplne());
     TSifraSoubor &conf = s.Soubory.Get(s.apConf);
     const auto vypParsed = vyp.ParseCount();
     const auto confParsed = conf.ParseCount();
     for (int i = 0; i < 5; ++i)
-        Ocen(s);
+        s.Cena = Ocen(s);
     EXPECT_EQ(vyp.ParseCount(), vypParsed);
     EXPECT_EQ(conf.ParseCount(), confParsed);
 
     // A change on disk is seen by the next pricing.
     Katalog("Sleva", {{"ZCF1S2", 1010}}); // 55.00
     Conf("[Ceny]\r\nSlevaQM=20\r\nDopravy=0\r\n");
-    Ocen(s);
-    EXPECT_EQ(s.nNakupKC, E(55.00));
-    EXPECT_EQ(s.nSleva1, E(11.00)); // 20 % of 55
+    s.Cena = Ocen(s);
+    EXPECT_EQ(s.Cena.nNakupKC, E(55.00));
+    EXPECT_EQ(s.Cena.nSleva1, E(11.00)); // 20 % of 55
     EXPECT_EQ(s.SCeny.CenyData.SlevaQM, 20);
 }
 
@@ -269,7 +272,7 @@ TEST_F(OcenTotals, PricingLeavesOtherReadersTheirFreshnessCheck)
 {
     Conf("[Ceny]\r\nSlevaQM=10\r\n[Firma]\r\nNazev=A\r\n");
     Panel("Sleva");
-    Ocen(s);
+    s.Cena = Ocen(s);
     Conf("[Ceny]\r\nSlevaQM=10\r\n[Firma]\r\nNazev=Bb\r\n");
     EXPECT_EQ(s.Soubory.Get(s.apConf).ReadString("Firma", "Nazev", ""), "Bb");
 }
@@ -289,7 +292,7 @@ TEST_F(OcenTotals, ReinforcementVariantsPossible)
         {"HPL-only inner colour", [](Session &s) { s.SBarva2.DBarva.JenomHPL = true; }, false, false, false},
         {"veneer", [](Session &s) { s.SDyha2 = true; }, false, false, false},
         {"glass", [](Session &s) { s.SGlas = true; }, false, false, false},
-        {"no dimensions yet", [](Session &s) { s.RozmerVybran = false; s.MuzeTPR = s.MuzeRC2 = true; },
+        {"no dimensions yet", [](Session &s) { s.RozmerVybran = false; s.Cena.MuzeTPR = s.Cena.MuzeRC2 = true; },
          false, false, false},
     };
     for (const auto &p : pripady) {
@@ -301,10 +304,45 @@ TEST_F(OcenTotals, ReinforcementVariantsPossible)
         Panel("Sleva");
         s.RozmerVybran = true;
         p.nastav(s);
-        Ocen(s);
-        EXPECT_EQ(s.MuzeTPR, p.tpr);
-        EXPECT_EQ(s.MuzeRC3, p.rc3);
-        EXPECT_EQ(s.MuzeRC2, p.rc2);
+        s.Cena = Ocen(s);
+        EXPECT_EQ(s.Cena.MuzeTPR, p.tpr);
+        EXPECT_EQ(s.Cena.MuzeRC3, p.rc3);
+        EXPECT_EQ(s.Cena.MuzeRC2, p.rc2);
+    }
+}
+
+// Pricing answers with its result: of the configuration it changes only the thickness
+// increase of a panel that is not reinforced; the pattern shift of a panel on the axis is
+// priced as none but kept, and the dimension dialog's thickness row stays.
+TEST_F(OcenTotals, PricingLeavesTheConfigurationAsItIs)
+{
+    struct {
+        bool posunOs;
+        bool priplatek; // the oversize HPL surcharge: 2 x 300 + 800 > 900 only when shifted
+    } pripady[] = {{false, false}, {true, true}};
+    for (const auto &p : pripady) {
+        SCOPED_TRACE(p.posunOs ? "shifted pattern" : "pattern on the axis");
+        s = Session{};
+        s.apCesta = dir.path().string() + "/";
+        s.apData = s.apCesta + "DATA/";
+        s.apConf = s.apData + "Quilmar.cfg";
+        Zakazka();
+        s.RozmerVybran = true;
+        s.SSirka = 800;
+        s.SHPL1 = true;
+        s.SBarva1.DBarva.VHPL1 = 1000;
+        s.SPosunOs = p.posunOs;
+        s.SHPosun = 300;
+        s.SVPosun = -20;
+        s.Zesilena = false;
+        s.SZesil = 6;
+        s.IndZesil = 4;
+        const qmrtest::Snimek pred = qmrtest::Snimej(s);
+        const TVysledekCeny v = Ocen(s);
+        EXPECT_EQ(qmrtest::Rozdily(pred, qmrtest::Snimej(s)), "SZesil: 6 -> 0\n");
+        EXPECT_EQ(v.nRozmer.IsZero(), !p.priplatek);
+        EXPECT_EQ(v.IndZesil, 11);
+        EXPECT_EQ(v.nNetto1, E(5.50));
     }
 }
 

@@ -383,10 +383,10 @@ protected:
     void CenaJakoCli(const std::string &cesta)
     {
         const nlohmann::json j = CenaCli(cesta);
-        EXPECT_EQ(j.value("nKonecna", ""), s.nKonecna.ToFixed4()) << cesta;
-        EXPECT_EQ(j.value("nPoSleve2", ""), s.nPoSleve2.ToFixed4()) << cesta;
+        EXPECT_EQ(j.value("nKonecna", ""), s.Cena.nKonecna.ToFixed4()) << cesta;
+        EXPECT_EQ(j.value("nPoSleve2", ""), s.Cena.nPoSleve2.ToFixed4()) << cesta;
         EXPECT_EQ(j.value("SJmenoV", ""), s.SJmenoV) << cesta;
-        EXPECT_NE(s.nKonecna.ToFixed4(), "0.0000");
+        EXPECT_NE(s.Cena.nKonecna.ToFixed4(), "0.0000");
     }
 
     std::unique_ptr<TempDir> slozka;

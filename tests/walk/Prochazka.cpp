@@ -21,9 +21,11 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <random>
+#include <set>
 #include <sstream>
 
 namespace qmrtest::prochazka {
@@ -818,7 +820,7 @@ std::string Ulozena(const Session &s, const std::string &cesta, const Clock &hod
 
 class Beh {
 public:
-    explicit Beh(Katalog katalog)
+    explicit Beh(Katalog katalog) : katalog_(katalog)
     {
         const fs::path demo = fs::path(programDir()) / "DATA";
         fs::copy(demo, dir_.path() / "DATA", fs::copy_options::recursive);
@@ -852,6 +854,7 @@ public:
             return Vynech(Selhani{-1, std::move(kontrola), std::move(zprava)});
         };
         const std::string ted = Ulozena(o.s, kontrola("ted.qms"), o.hodiny);
+        Uschovej(ted);
 
         // The unsaved-work question only over unsaved work.
         if (o.zpravy.otazek > 0 && !upravenaPred)
@@ -921,8 +924,8 @@ private:
         const std::string nazev = p == Prikaz::Prepocet ? "recalculated-price" : "price";
         if (r.status != FileStatus::Accepted || !r.session)
             return Selhani{-1, nazev, "the saved job is not accepted by the pricer: " + r.error};
-        const std::string okno = MyCurrStr(o.s.nKonecna, 10);
-        const std::string znovu = MyCurrStr(r.session->nKonecna, 10);
+        const std::string okno = MyCurrStr(o.s.Cena.nKonecna, 10);
+        const std::string znovu = MyCurrStr(r.session->Cena.nKonecna, 10);
         const std::string ukazana = o.rizeni->Stav().CenaPoSleve.Text;
         if (okno != znovu || ukazana != okno)
             return Selhani{-1, nazev,
@@ -1025,19 +1028,19 @@ private:
         };
         const auto dopl = SlotyDoplnku(s);
         std::vector<Cast> casti{
-            {"infill", s.nVypln, {&st.JmenoVyplne}, s.SJmenoV},
-            {"outer colour", s.nBarva1, {&st.TextBarvy1}, s.SBarva1.DBarva.Nazev},
-            {"second outer colour", s.nBarva12, {&st.TextBarvy12}, s.SBarva12.DBarva.Nazev},
-            {"inner colour", s.nBarva2, {&st.TextBarvy2}, s.SBarva2.DBarva.Nazev},
-            {"reinforcement", s.nVyztuz, {&st.TextVyztuze}, ""},
-            {"stained glass", s.nVitraz, {&st.TextVitraze}, s.SVitraz.DVitraz.Nazev},
-            {"outer pane", s.nDekor1, {&st.TextDekoru1}, s.SDekor1.DDekor.Nazev},
-            {"second pane", s.nDekorP, {&st.TextDP, &st.TextProstredni}, s.SDekorP.DDekor.Nazev},
-            {"third pane", s.nDekor4, {&st.TextDP2, &st.TextProstredni2}, s.SDekor4.DDekor.Nazev},
-            {"inner pane", s.nDekor2, {&st.TextDekoru2}, s.SDekor2.DDekor.Nazev},
-            {"muntin", s.nMrizka, {&st.TextMrizky}, s.SMrizka.DMrizka.Nazev},
+            {"infill", s.Cena.nVypln, {&st.JmenoVyplne}, s.SJmenoV},
+            {"outer colour", s.Cena.nBarva1, {&st.TextBarvy1}, s.SBarva1.DBarva.Nazev},
+            {"second outer colour", s.Cena.nBarva12, {&st.TextBarvy12}, s.SBarva12.DBarva.Nazev},
+            {"inner colour", s.Cena.nBarva2, {&st.TextBarvy2}, s.SBarva2.DBarva.Nazev},
+            {"reinforcement", s.Cena.nVyztuz, {&st.TextVyztuze}, ""},
+            {"stained glass", s.Cena.nVitraz, {&st.TextVitraze}, s.SVitraz.DVitraz.Nazev},
+            {"outer pane", s.Cena.nDekor1, {&st.TextDekoru1}, s.SDekor1.DDekor.Nazev},
+            {"second pane", s.Cena.nDekorP, {&st.TextDP, &st.TextProstredni}, s.SDekorP.DDekor.Nazev},
+            {"third pane", s.Cena.nDekor4, {&st.TextDP2, &st.TextProstredni2}, s.SDekor4.DDekor.Nazev},
+            {"inner pane", s.Cena.nDekor2, {&st.TextDekoru2}, s.SDekor2.DDekor.Nazev},
+            {"muntin", s.Cena.nMrizka, {&st.TextMrizky}, s.SMrizka.DMrizka.Nazev},
         };
-        const Currency ceny[] = {s.nDoplnek1, s.nDoplnek2, s.nDoplnek3, s.nDoplnek4};
+        const Currency ceny[] = {s.Cena.nDoplnek1, s.Cena.nDoplnek2, s.Cena.nDoplnek3, s.Cena.nDoplnek4};
         static const char *const sloty[] = {"accessory 1", "accessory 2", "accessory 3", "accessory 4"};
         for (int i = 0; i < 4; ++i)
             casti.push_back({sloty[i], ceny[i], {&st.TextDoplnku[std::size_t(i)]}, dopl[std::size_t(i)]->DDoplnek.Nazev});
@@ -1081,6 +1084,27 @@ private:
         return std::nullopt;
     }
 
+    // WALK_JOBS=DIR keeps every distinct job saved after a command in DIR/demo or
+    // DIR/generovany, with a copy of the program folder's DATA, so that two builds of the
+    // command line can be compared on them (tools/price-diff.sh).
+    void Uschovej(const std::string &zakazka) const
+    {
+        const char *kam = std::getenv("WALK_JOBS");
+        if (!kam || !*kam)
+            return;
+        static std::set<std::string> videne;
+        if (!videne.insert(zakazka).second)
+            return;
+        const fs::path slozka = fs::path(kam) / (katalog_ == Katalog::Demo ? "demo" : "generovany");
+        if (!fs::exists(slozka / "DATA")) {
+            fs::create_directories(slozka);
+            fs::copy(dir_.path() / "DATA", slozka / "DATA", fs::copy_options::recursive);
+        }
+        std::ofstream out(slozka / ("zakazka-" + std::to_string(videne.size()) + ".qms"), std::ios::binary);
+        out << zakazka;
+    }
+
+    Katalog katalog_;
     TempDir dir_;
     FakeClock hodiny_{2024, 3, 5};
     Session vzor_;

@@ -13,9 +13,9 @@ TVVyztuz::TVVyztuz(Session &s) : s_(s)
     pridej(0);
     const bool jenHpl = s.SBarva2.DBarva.JenomHPL;
     bool poznamkaRC2 = false;
-    if (s.MuzeRC3 && !jenHpl) {
+    if (s.Cena.MuzeRC3 && !jenHpl) {
         pridej(3);
-    } else if (s.MuzeRC2 && !jenHpl) {
+    } else if (s.Cena.MuzeRC2 && !jenHpl) {
         if (s.Zesilena || s.SZaskleni <= 0)
             pridej(4);
         else
@@ -25,14 +25,14 @@ TVVyztuz::TVVyztuz(Session &s) : s_(s)
     if (s.Zesilena && s.SZesil == 10) {
         pridej(5);
         poznamka35 = false;
-    } else if (s.MuzeTPR && !s.Zesilena) {
+    } else if (s.Cena.MuzeTPR && !s.Zesilena) {
         pridej(6);
     }
-    if (s.MuzeTPR || s.SMadlo)
+    if (s.Cena.MuzeTPR || s.SMadlo)
         pridej(7);
 
     if (s.SVyztuz <= 0) {
-        vyztuz_.Index = s.MuzeTPR ? int(tabVyzt_.size()) - 1 : 0;
+        vyztuz_.Index = s.Cena.MuzeTPR ? int(tabVyzt_.size()) - 1 : 0;
     } else {
         vyztuz_.Index = -1;
         for (std::size_t i = 0; i < tabVyzt_.size(); ++i)

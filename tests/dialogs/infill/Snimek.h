@@ -78,7 +78,7 @@ inline void pridejDoplnek(Snimek &out, const std::string &p, const qmr::TDDoplne
 #define F(x) out.emplace_back(pre + #x, detail::text(d.x))
     F(Polozka); F(Nazev); F(Kod); F(Namontovat); F(Umisten); F(MaDistanci); F(BezTloustky);
     F(AutoMontaz); F(MaxTl); F(Minimum); F(CenaNetto); F(MaxTloust); F(SCena); F(SMontaz);
-    F(SCenaDR); F(SPom); F(SBarvaDR); F(Tloustka); F(Zleva); F(Zdola); F(PocetKs);
+    F(SCenaDR); F(SBarvaDR); F(Tloustka); F(Zleva); F(Zdola); F(PocetKs);
 #undef F
 }
 
@@ -104,8 +104,8 @@ inline Snimek Snimej(const qmr::Session &s)
     F(VybranyRamecek); F(VybranaOMrizka); F(VybranaOPaska); F(VybranaOdrazka); F(VybranaOPDR);
     F(SRamecek1); F(SRamecek2); F(SOMrizka); F(SOPaska1); F(SOPaska2); F(SODrazka1); F(SODrazka2);
     F(SODr1); F(SODr2); F(MuzeRamecek); F(MuzeOMrizku); F(MuzeOPasku); F(MuzeODrazku); F(MuzeOPDr);
-    F(MuzePrekryv); F(RamPouzeAK); F(MuzeTPR); F(MuzeRC3); F(MuzeRC2);
-    F(MaxSirka); F(MaxVyska); F(nVypln); F(nKonecna);
+    F(MuzePrekryv); F(RamPouzeAK); F(Cena.MuzeTPR); F(Cena.MuzeRC3); F(Cena.MuzeRC2);
+    F(MaxSirka); F(MaxVyska); F(Cena.nVypln); F(Cena.nKonecna);
 #undef F
     const qmr::TCary &c = s.SCary;
     out.emplace_back("SCary.Tloustka", detail::text(c.Tloustka));

@@ -36,9 +36,9 @@ TEST(VyztuzTest, OnlyWhatTheConfigurationAllowsIsOffered)
     };
     for (const Pripad &p : pripady) {
         Session s;
-        s.MuzeTPR = p.tpr;
-        s.MuzeRC3 = p.rc3;
-        s.MuzeRC2 = p.rc2;
+        s.Cena.MuzeTPR = p.tpr;
+        s.Cena.MuzeRC3 = p.rc3;
+        s.Cena.MuzeRC2 = p.rc2;
         s.Zesilena = p.zesilena;
         s.SZesil = p.zesil;
         s.SZaskleni = p.zaskleni;
@@ -76,8 +76,8 @@ TEST(VyztuzTest, OKStoresTheValueAndRC2OrSoundDampingChangesDropTheGlass)
     };
     for (const Pripad &p : pripady) {
         Session s;
-        s.MuzeTPR = true;
-        s.MuzeRC2 = true;
+        s.Cena.MuzeTPR = true;
+        s.Cena.MuzeRC2 = true;
         s.SZaskleni = 0;
         s.Zesilena = p.stara == 5;
         s.SZesil = p.stara == 5 ? 10 : 0;

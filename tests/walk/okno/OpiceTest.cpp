@@ -387,7 +387,7 @@ TEST(Opice, RandomClicksAndKeysOnTheWindowAndItsDialogs)
         qmr::JobPricer cenik(dir.file("quilmar"), hodiny);
         const qmr::FileResult r = cenik.Price(dir.file("konec.qms"));
         ASSERT_EQ(r.status, qmr::FileStatus::Accepted) << r.error;
-        EXPECT_EQ(okno->Stav().CenaPoSleve.Text, qmr::MyCurrStr(r.session->nKonecna, 10))
+        EXPECT_EQ(okno->Stav().CenaPoSleve.Text, qmr::MyCurrStr(r.session->Cena.nKonecna, 10))
             << "seed " << seme << ": the window's final price differs from the saved job's\nlast actions:\n"
             << opice.Posledni();
     }
