@@ -411,7 +411,8 @@ TEST(NabidkaTest, PrintSavesFirstOnlyWithAnEndCustomer)
     for (bool zakaznik : {false, true}) {
         SCOPED_TRACE(zakaznik);
         Form f(Vypln());
-        f.s.apZakaznik = zakaznik;
+        // The record is in use; only a job that has a customer is saved first.
+        f.s.Zakaznik.Data.Prijmeni = zakaznik ? "Żak" : " ";
         f.s.apEdited = true;
         std::vector<std::string> poradi;
         std::optional<DataNabidky> data;
