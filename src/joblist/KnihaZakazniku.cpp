@@ -123,7 +123,10 @@ std::string KnihaZakazniku::Soubor() const { return (fs::path(slozka_) / kSoubor
 void KnihaZakazniku::Nacti()
 {
     zeZakazek_.clear();
-    for (const std::string &cesta : SouboryVeSlozce(slozka_, false)) {
+    // A job folder that does not exist yet has no jobs (the own file is read all the same).
+    std::error_code ec;
+    const bool slozka = fs::exists(slozka_, ec);
+    for (const std::string &cesta : slozka ? SouboryVeSlozce(slozka_, false) : std::vector<std::string>{}) {
         if (MalaAscii(fs::path(cesta).extension().string()) != ".qms")
             continue;
         try {
@@ -239,7 +242,11 @@ std::vector<std::size_t> KnihaZakazniku::Hledej(const std::string &text) const
                     cislice += c;
                 else if (c != U'-' && c != U'+' && c != U'/' && c != U'(' && c != U')')
                     return false;
-            return !cislice.empty() && kde.find(cislice) != std::u32string::npos;
+            if (cislice.empty())
+                return false;
+            const std::string cislo = NormalizujTelefon(std::string(cislice.begin(), cislice.end()));
+            return kde.find(cislice) != std::u32string::npos ||
+                   (!cislo.empty() && kde.find(Znaky(cislo)) != std::u32string::npos);
         });
         if (ano)
             out.push_back(i);

@@ -200,6 +200,7 @@ TEST_F(KnihaTest, SearchAsYouTypeOverNameTownTelephoneAndMail)
         {"zgierz", {"Kowalski"}},
         {"600100", {"Żółkiewska"}},
         {"600-100-200", {"Żółkiewska"}},
+        {"+48600100200", {"Żółkiewska"}},
         {"5556677", {"Nowak"}},
         {"example.pl", {"Nowak"}},
         {"anna warszawa", {"Nowak"}},

@@ -207,7 +207,9 @@ TEST(XdgEmail, QuoteGoesToTheEndCustomersAddress)
     for (const Pripad &p : pripady) {
         SCOPED_TRACE(p.popis);
         Zaznam posta;
+        qmrtest::TempDir dir;
         formtest::Form<TNabidka, NabidkaAkce> f(formtest::Vypln());
+        f.s.NazevRysu = dir.write("PA1S1.jpg", "jpeg");
         f.s.Zakaznik.Data.Jmeno = p.jmeno;
         f.s.Zakaznik.Data.Email = p.mail;
         TNabidka n(f.s, f.m, f.hodiny, posta, f.dialogy, f.akce);

@@ -66,8 +66,11 @@ bool JeCastka(Sloupec c)
 
 void ZleceniaModel::NastavRadky(std::vector<RadekZakazky> radky)
 {
+    beginResetModel();
     radky_ = std::move(radky);
-    Preskup();
+    zobrazene_ = ZobrazeneRadky(radky_, filtr_, sloupec_, vzestupne_);
+    JenKlienta();
+    endResetModel();
 }
 
 void ZleceniaModel::NastavFiltr(const std::string &filtr)
@@ -86,9 +89,14 @@ void ZleceniaModel::Preskup()
 {
     beginResetModel();
     zobrazene_ = ZobrazeneRadky(radky_, filtr_, sloupec_, vzestupne_);
+    JenKlienta();
+    endResetModel();
+}
+
+void ZleceniaModel::JenKlienta()
+{
     if (klient_)
         std::erase_if(zobrazene_, [this](std::size_t i) { return !ZakazkaKlienta(radky_[i], *klient_); });
-    endResetModel();
 }
 
 int ZleceniaModel::rowCount(const QModelIndex &parent) const

@@ -61,6 +61,8 @@ public:
 
 private:
     void Preskup();
+    // The customer filter on the shown rows.
+    void JenKlienta();
     std::vector<RadekZakazky> radky_;
     std::vector<std::size_t> zobrazene_;
     std::string filtr_;
