@@ -45,7 +45,10 @@ KlienciView::KlienciView(TKlienci &v, Session &s, Messages &m, QWidget *parent)
     seznam_->setSelectionMode(QAbstractItemView::SingleSelection);
     seznam_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     seznam_->verticalHeader()->hide();
-    seznam_->horizontalHeader()->setStretchLastSection(true);
+    // The columns as wide as their texts, the last one takes the rest (also after a search).
+    for (int c = 0; c + 1 < TKlienci::kPocetSloupcu; ++c)
+        seznam_->horizontalHeader()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+    seznam_->horizontalHeader()->setSectionResizeMode(TKlienci::kPocetSloupcu - 1, QHeaderView::Stretch);
     seznam_->setAlternatingRowColors(true);
     seznam_->setWordWrap(false);
 
@@ -122,7 +125,6 @@ void KlienciView::Obnov()
                 i->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             seznam_->setItem(static_cast<int>(r), c, i);
         }
-    seznam_->resizeColumnsToContents();
     if (v_.Radek() >= 0)
         seznam_->setCurrentCell(v_.Radek(), 0);
     else
