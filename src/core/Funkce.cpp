@@ -233,6 +233,22 @@ std::string SubStr(const std::string &S, int Index, int Count)
     return S.substr(b[from], b[to] - b[from]);
 }
 
+std::u32string MalaPismena(const std::string &S)
+{
+    std::u32string out = Znaky(S);
+    for (char32_t &cp : out) {
+        if (cp >= U'A' && cp <= U'Z')
+            cp += 32;
+        else if (cp >= 0xC0 && cp <= 0xDE && cp != 0xD7)
+            cp += 32;
+        else if ((cp >= 0x100 && cp <= 0x137) || (cp >= 0x14A && cp <= 0x177))
+            cp |= 1u;
+        else if (((cp >= 0x139 && cp <= 0x148) || (cp >= 0x179 && cp <= 0x17E)) && (cp & 1u))
+            cp += 1;
+    }
+    return out;
+}
+
 std::u32string Znaky(const std::string &S)
 {
     std::u32string out;

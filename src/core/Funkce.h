@@ -33,6 +33,9 @@ std::string CharToUtf8(char32_t C);
 // The characters of S as code points; a byte that is no valid UTF-8 becomes U+DC00 + the
 // byte, so it keeps its identity and sorts after every letter.
 std::u32string Znaky(const std::string &S);
+// The characters of S with the Latin letters (ASCII, Latin-1 and Latin Extended-A: the
+// Polish and Czech letters) in lower case, for comparing texts without regard to case.
+std::u32string MalaPismena(const std::string &S);
 
 // --- Strings -------------------------------------------------------------------------
 

@@ -204,7 +204,7 @@ bool InitSession(Session &s, const std::string &argv0OrExePath)
     s.ListPodkladu.clear();
 
     s.apHeslo = false;
-    s.apZakaznik = false;
+    s.apZakaznik = true;
     s.apVyberOdb = false;
     s.apFirma.clear();
     s.apKneprekryv = true;

@@ -46,9 +46,9 @@ struct Session {
     int VolbaLeft = 0;
     int VolbaHeight = 0;
     int VolbaWidth = 0;
-    // Start-up switches; off at start and never turned on during a run.
+    // Start-up switches, fixed for a run; only the end-customer record is on.
     bool apHeslo = false;    // password guard of the settings
-    bool apZakaznik = false; // end-customer record in use
+    bool apZakaznik = true;  // end-customer record in use
     bool apVyberOdb = false; // customer chosen from the company list
 
     // ---- Files, job and document data ---------------------------------------------
@@ -309,6 +309,9 @@ struct Session {
     TQuilmar Quilmar;     // the supplier, loaded by the main window (partners/UNaseDef.h)
     TFirma Firma;         // the dealer's company (partners/UJejichDef.h)
     TZakaznik Zakaznik;   // the end customer; in use only while apZakaznik is on
+    // The job has been neither saved nor opened since it was started (Nowy, Start): its
+    // first save asks for the end customer.
+    bool apNovaZakazka = false;
     TCeny SCeny;   // price settings, loaded by the main window and by every pricing
     TVolby SVolby; // preferences (proposed panel size)
 };

@@ -3,6 +3,7 @@
 #include "core/Clock.h"
 #include "core/DateCore.h"
 #include "documents/TiskSpolecne.h"
+#include "partners/UZakazdef.h"
 
 namespace qmr {
 
@@ -13,7 +14,7 @@ StranaTisku StranaNabidky(const Session &s, const DataNabidky &d, const Clock &H
     p.Titulek = "Druk oferty";
     const TFirmaData &f = s.Firma.Data;
     const TZakazData &z = s.Zakaznik.Data;
-    const bool zakaznik = s.apZakaznik;
+    const bool zakaznik = MaZakaznika(s);
     const bool plna = d.Verze == 1;
     const TCenyData &c = s.SCeny.CenyData;
 

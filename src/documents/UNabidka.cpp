@@ -7,6 +7,7 @@
 #include "core/MailClient.h"
 #include "core/Messages.h"
 #include "partners/UJejichDef.h"
+#include "partners/UZakazdef.h"
 
 #include <algorithm>
 #include <utility>
@@ -116,7 +117,7 @@ void TNabidka::Tiskni(const std::function<void(const DataNabidky &)> &cil)
 {
     RunCommand(m_, [&] {
         UlozPole();
-        if (s_.apEdited && s_.apZakaznik && akce_.UlozitJako)
+        if (s_.apEdited && MaZakaznika(s_) && akce_.UlozitJako)
             akce_.UlozitJako();
         if (cil)
             cil(Data());
@@ -177,7 +178,7 @@ void TNabidka::Odesli()
 {
     const std::string obsah = TeloZpravy();
     std::string adresat;
-    if (s_.apZakaznik)
+    if (MaZakaznika(s_))
         adresat = Trim(s_.Zakaznik.Data.Email);
     if (adresat.empty())
         adresat = kBezAdresata;
@@ -226,6 +227,27 @@ void TNabidka::DefiniceCenClick()
         Ocen();
         s_.apEdited = true;
         NastavTxLine2();
+    });
+}
+
+std::string TNabidka::TextKlienta() const
+{
+    if (!MaZakaznika(s_))
+        return kBezKlienta;
+    const TZakazData &z = s_.Zakaznik.Data;
+    std::string t = JmenoZakaznika(z);
+    for (const std::string &dalsi : {Trim(z.Mesto), Trim(z.Email)})
+        if (!dalsi.empty())
+            t += (t.empty() ? "" : ", ") + dalsi;
+    return t;
+}
+
+void TNabidka::KlientClick()
+{
+    RunCommand(m_, [this] {
+        const TZakazData pred = s_.Zakaznik.Data;
+        if (dialogy_.Zakaznik(false) == IDOK && !StejnyZakaznik(pred, s_.Zakaznik.Data))
+            s_.apEdited = true;
     });
 }
 

@@ -64,6 +64,9 @@ public:
     static constexpr const char *kOdeslano = "Oferta została odesłana na Twój adres: ";
     static constexpr const char *kBezAdresata = "Wybór adresata!";
     static constexpr const char *kPrilozitPdf = "Dołącz ofertę PDF";
+    static constexpr const char *kKlient = "Klient:";
+    static constexpr const char *kKlientButton = "Dane klienta...";
+    static constexpr const char *kBezKlienta = "(brak)";
     // Where the check box keeps its state: [Volby] of the configuration file.
     static constexpr const char *kVolby = "Volby";
     static constexpr const char *kKlicPdf = "OfertaPdf";
@@ -82,6 +85,8 @@ public:
     int Platnost() const { return platnost_; }
     const std::string &TxLine2() const { return txLine2_; }
     int Verze() const { return verze_; }
+    // The end customer the quote is addressed to: name, town and e-mail, or "(brak)".
+    std::string TextKlienta() const;
     // "Dołącz ofertę PDF": the mail to the mail client carries the quote's PDF too.
     bool PrilozitPdf() const { return prilozitPdf_; }
 
@@ -115,6 +120,8 @@ public:
     // check box on, the quote's PDF is attached after the drawing; when it cannot be
     // written nothing is handed over.
     void MailClick() override;
+    // "Dane klienta...": the end-customer dialog; a changed customer makes the job edited.
+    void KlientClick();
     // Menu.
     void DefiniceCenClick() override;
     void DefiniceOdbClick() override;

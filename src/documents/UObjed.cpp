@@ -10,6 +10,7 @@
 #include "jobfiles/UlozeneCeny.h"
 #include "partners/UJejichDef.h"
 #include "partners/UNaseDef.h"
+#include "partners/UZakazdef.h"
 
 #include <utility>
 
@@ -124,7 +125,7 @@ void TObjed::Tiskni(const std::function<void(const DataObjednavky &)> &cil)
 {
     RunCommand(m_, [&] {
         UlozPole();
-        if (s_.apZakaznik && s_.apEdited && testZapisu_ && testZapisu_() != IDYES)
+        if (MaZakaznika(s_) && s_.apEdited && testZapisu_ && testZapisu_() != IDYES)
             return;
         if (cil)
             cil(Data());

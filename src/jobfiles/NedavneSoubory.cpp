@@ -84,6 +84,16 @@ void ZapamatujNedavny(Session &s, const std::string &cesta)
     Zapis(s, kKlicNedavne, hodnota);
 }
 
+std::string SlozkaZakazek(const Session &s)
+{
+    std::string slozka = NactiSlozkuZlecen(s);
+    if (slozka.empty())
+        slozka = s.DataPath;
+    while (slozka.size() > 1 && slozka.back() == '/')
+        slozka.pop_back();
+    return slozka;
+}
+
 std::string NactiSlozkuZlecen(const Session &s)
 {
     if (s.apConf.empty())

@@ -27,6 +27,10 @@ inline constexpr const char *kKlicSlozkaZlecen = "FolderZlecen";
 // The job list's folder as stored; empty when none is stored or it is no longer a folder.
 std::string NactiSlozkuZlecen(const Session &s);
 
+// The dealer's job folder: the job list's folder as stored, else the folder of the jobs
+// (DataPath), without a trailing '/'. The job list and the customer book show it.
+std::string SlozkaZakazek(const Session &s);
+
 // Stores the job list's folder (empty: forgets it). Like the list above, a configuration
 // file that cannot be written is not reported.
 void ZapamatujSlozkuZlecen(Session &s, const std::string &slozka);

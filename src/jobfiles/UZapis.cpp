@@ -43,7 +43,6 @@ constexpr const char *kUwagaVerze = "Uwaga - plik wersji ";
 constexpr const char *kNeznamaVypln = "Neznámý (nebo nepovolený) typ výplně: ";
 constexpr const char *kKratka = "kratka dekoracyjna";
 constexpr const char *kOtazkaZmeny = "Konfiguracja została zmieniona. Zapisać zmiany?";
-constexpr const char *kZmenenJinde = "Plik został zmieniony przez inny program. Zastąpić go?";
 
 constexpr const char *kConnex = "cx446"; // laminated glass that is not in the glass catalogue
 constexpr const char *kMadloPrmdl = "prmdl";
@@ -658,14 +657,11 @@ std::string ZmenPriponu(const std::string &Cesta, const std::string &Nova)
     return Cesta.substr(0, Cesta.size() - stara.size()) + Nova;
 }
 
-void FileZapis(Session &s, std::string &Jmeno, bool LSoubor, const Clock &Hodiny,
-               const ZakaznikDialog &Zakaznik)
+void FileZapis(Session &s, std::string &Jmeno, bool LSoubor, const Clock &Hodiny)
 {
     const bool zakazka = LSoubor || VelkaAscii(Pripona(Jmeno)) != ".QMR";
     if (!zakazka)
         Jmeno = s.apPriloha;
-    if (zakazka && s.apZakaznik && Zakaznik)
-        Zakaznik(s);
 
     // Everything that could fail is computed before the file is touched.
     const std::string vystaveni = FormatDate(Hodiny.Today());
@@ -677,7 +673,8 @@ void FileZapis(Session &s, std::string &Jmeno, bool LSoubor, const Clock &Hodiny
     f.SetAutoFlush(false);
     f.EraseAll();
     ZapisObjednavku(f, s, vystaveni, dodani);
-    if (zakazka && s.apZakaznik)
+    // The dealer's customer is his own, like his figures: never in what goes to the supplier.
+    if (zakazka && UkladaCeny(Jmeno) && MaZakaznika(s))
         ZapisZakaznika(f, s.Zakaznik.Data);
     ZapisFirmu(f, s.Firma.Data);
     if (s.TypZakazky == 1)
@@ -692,8 +689,10 @@ void FileZapis(Session &s, std::string &Jmeno, bool LSoubor, const Clock &Hodiny
     }
     f.UpdateFile();
 
-    if (zakazka)
+    if (zakazka) {
         s.apEdited = false;
+        s.apNovaZakazka = false;
+    }
     if (Jmeno == s.apPath)
         s.apRazitko = RazitkoSouboru(Jmeno);
 }
@@ -763,6 +762,7 @@ bool NactiData(Session &s, const std::string &S, Messages &Zpravy, const Clock &
     s.apOdvoz = o.B(KlicObjednavky(P::Odvoz));
     if (s.apZakaznik)
         NactiZakaznika(f, s.Zakaznik.Data);
+    s.apNovaZakazka = false;
     s.apOdeslani = NactiOdeslani(f);
 
     s.SVypln.DVypln.Kod = v.S("Kod");
@@ -824,7 +824,7 @@ TZapis::TZapis(Session &s, Messages &Zpravy, const Clock &Hodiny, FileDialogs &D
 
 void TZapis::FileZapis(std::string &Jmeno, bool LSoubor)
 {
-    qmr::FileZapis(s_, Jmeno, LSoubor, hodiny_, Zakaznik);
+    qmr::FileZapis(s_, Jmeno, LSoubor, hodiny_);
 }
 
 bool TZapis::NactiData(const std::string &S)
@@ -919,6 +919,8 @@ int TZapis::Ulozit()
         }
     }
     if (!znamy) {
+        if (!ZeptejSeNaZakaznika())
+            return IDCANCEL;
         VytvorJmeno(s_, false);
         const std::optional<std::string> volba = dialogy_.Save(s_.apSoubor, s_.DataPath, kFiltrZakazek);
         if (!volba)
@@ -928,7 +930,7 @@ int TZapis::Ulozit()
     s_.apSoubor = JmenoSouboru(s_.apPath);
     // The file shown is the file written, also for a job that came as an attachment (".qmr").
     std::string cesta = s_.apPath;
-    qmr::FileZapis(s_, cesta, true, hodiny_, Zakaznik);
+    qmr::FileZapis(s_, cesta, true, hodiny_);
     s_.DataPath = SlozkaSouboru(s_.apPath);
     s_.apEdited = false;
     ZapisPath(s_);
@@ -938,8 +940,17 @@ int TZapis::Ulozit()
     return IDYES;
 }
 
+bool TZapis::ZeptejSeNaZakaznika()
+{
+    if (!s_.apNovaZakazka || !s_.apZakaznik || !Zakaznik || MaZakaznika(s_))
+        return true;
+    return Zakaznik(s_) != IDCANCEL;
+}
+
 int TZapis::UlozitJako(bool lMail)
 {
+    if (!lMail && !ZeptejSeNaZakaznika())
+        return IDCANCEL;
     VytvorJmeno(s_, lMail);
     const std::string pripona(lMail ? kPrilohaExt : kJobExt);
     if (lMail)
@@ -952,7 +963,7 @@ int TZapis::UlozitJako(bool lMail)
     s_.apSoubor = JmenoSouboru(s_.apPath);
     s_.DataPath = SlozkaSouboru(s_.apPath);
     std::string cesta = s_.apPath;
-    qmr::FileZapis(s_, cesta, lMail, hodiny_, Zakaznik);
+    qmr::FileZapis(s_, cesta, lMail, hodiny_);
     s_.apEdited = false;
     ZapisPath(s_);
     ZapamatujNedavny(s_, s_.apPath);

@@ -21,17 +21,22 @@ class Messages;
 inline constexpr const char *kFiltrZakazek = "Pliki Quilmar|*.qms"; // job files
 inline constexpr const char *kFiltrPriloh = "Quilmar|*.qmr";        // attachment files
 
-// Shown before the [Zakaznik] section of a job file is written, so that the user can
-// complete the end customer's data (only while apZakaznik is on, which it never is).
-using ZakaznikDialog = std::function<void(Session &)>;
+// The question before a file that changed on disk since it was read here is overwritten
+// (another desk saved it): Yes replaces it, No keeps it, Cancel writes nothing.
+inline constexpr const char *kZmenenJinde = "Plik został zmieniony przez inny program. Zastąpić go?";
+
+// The end-customer dialog the first save of a new job shows: IDOK stored, IDNO saved
+// without a customer ("Bez klienta"), IDCANCEL nothing saved.
+using ZakaznikDialog = std::function<int(Session &)>;
 
 // Writes the session to the job file Jmeno. A name with the extension ".qmr" (any case)
 // and LSoubor false is the order attachment: Jmeno becomes apPriloha and that file is
 // written, apEdited stays. Otherwise Jmeno itself is written as a job file and apEdited
-// is cleared. The old content is replaced as a whole in one atomic write. Throws
-// EFileError when the file cannot be written (the file is then as it was).
-void FileZapis(Session &s, std::string &Jmeno, bool LSoubor, const Clock &Hodiny,
-               const ZakaznikDialog &Zakaznik = {});
+// and apNovaZakazka are cleared. The end customer goes into the dealer's own job files
+// (".qms") only, and only when there is one, so a job without a customer is written as
+// before. The old content is replaced as a whole in one atomic write. Throws EFileError
+// when the file cannot be written (the file is then as it was).
+void FileZapis(Session &s, std::string &Jmeno, bool LSoubor, const Clock &Hodiny);
 
 // What a job file may hold: a real one has a few KB in about six sections and 250 lines
 // (notes included); anything far beyond is refused before it can take time or memory.
@@ -63,7 +68,7 @@ class TZapis {
 public:
     TZapis(Session &s, Messages &Zpravy, const Clock &Hodiny, FileDialogs &Dialogy);
 
-    // Optional end-customer dialog for FileZapis.
+    // The end-customer dialog of the first save of a new job (none: not asked).
     ZakaznikDialog Zakaznik;
     // Called with the path after a job file was read (NactiData accepted it) and after the
     // job was saved.
@@ -90,15 +95,21 @@ public:
 
     // Saves a job opened or saved before to its path without a dialog; a new job (or one
     // whose name was changed by the forms) through the save dialog, with ".qms" forced.
+    // The first save of a new job without a customer asks for one first (Zakaznik);
+    // cancelling it saves nothing (2).
     // When the file changed on disk since it was opened or saved here (another desk saved
     // it), asks first: Yes overwrites, No saves under another name (UlozitJako), Cancel
     // writes nothing (2).
     int Ulozit();
 
-    // Always through the save dialog; lMail saves an attachment file (".qmr").
+    // Always through the save dialog; lMail saves an attachment file (".qmr"). A job file
+    // of a new job asks for the customer as Ulozit does.
     int UlozitJako(bool lMail);
 
 private:
+    // The first save of a new job without a customer: the customer dialog. False when it
+    // was cancelled (nothing is saved).
+    bool ZeptejSeNaZakaznika();
     // The open of a chosen file (FileOpen after its dialog, OtevriSoubor).
     bool Otevri(const std::string &volba);
 

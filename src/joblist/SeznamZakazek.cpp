@@ -93,21 +93,7 @@ bool PriponaZakazky(const fs::path &p)
 
 // Lower case of the Latin letters (ASCII, Latin-1 and Latin Extended-A: the Polish and
 // Czech letters) of a UTF-8 text; other characters unchanged.
-std::u32string Slozene(const std::string &t)
-{
-    std::u32string out = Znaky(t);
-    for (char32_t &cp : out) {
-        if (cp >= U'A' && cp <= U'Z')
-            cp += 32;
-        else if (cp >= 0xC0 && cp <= 0xDE && cp != 0xD7)
-            cp += 32;
-        else if ((cp >= 0x100 && cp <= 0x137) || (cp >= 0x14A && cp <= 0x177))
-            cp |= 1u;
-        else if (((cp >= 0x139 && cp <= 0x148) || (cp >= 0x179 && cp <= 0x17E)) && (cp & 1u))
-            cp += 1;
-    }
-    return out;
-}
+std::u32string Slozene(const std::string &t) { return MalaPismena(t); }
 
 std::string Datum(double d) { return d != 0 ? FormatDate(d) : std::string(); }
 

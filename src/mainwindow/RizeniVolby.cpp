@@ -7,6 +7,7 @@
 #include "mainwindow/ZmenaCeny.h"
 #include "partners/UJejichDef.h"
 #include "partners/UNaseDef.h"
+#include "partners/UZakazdef.h"
 
 #include <utility>
 
@@ -52,6 +53,7 @@ RizeniVolby::RizeniVolby(Session &s, SluzbyVolby sluzby, Dialogy &dialogy, Pohle
         obnovenoPoNacteni_ = false;
     };
     zapis_.PoUlozeni = [this](const std::string &) { pohled_.PoUlozeni(); };
+    zapis_.Zakaznik = [this](Session &) { return dialogy_.Zakaznik(true); };
 }
 
 RizeniVolby::~RizeniVolby()
@@ -135,6 +137,29 @@ void RizeniVolby::Start()
     Prikaz([this] {
         OknoRizeni okno(*this);
         ZmenStav([&](VolbaStav &st) { StartButtonClick(s_, dialogy_, okno, sluzby_.Obrazky, st); });
+    });
+}
+
+void RizeniVolby::NowaOferta(const TZakazData &zakaznik)
+{
+    Prikaz([&] {
+        OknoRizeni okno(*this);
+        VysledekStartu v = VysledekStartu::Zastaveno;
+        ZmenStav([&](VolbaStav &st) { v = StartButtonClick(s_, dialogy_, okno, sluzby_.Obrazky, st); });
+        if (v == VysledekStartu::Vypln || v == VysledekStartu::Doplnky) {
+            PotvrdZakaznika(s_, zakaznik);
+            Prekresli();
+        }
+    });
+}
+
+void RizeniVolby::Klient()
+{
+    Prikaz([this] {
+        const TZakazData pred = s_.Zakaznik.Data;
+        if (dialogy_.Zakaznik(false) == IDOK && !StejnyZakaznik(pred, s_.Zakaznik.Data) && PanelNastaven(s_))
+            s_.apEdited = true;
+        Prekresli();
     });
 }
 

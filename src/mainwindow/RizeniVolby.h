@@ -76,6 +76,12 @@ public:
 
     // ---- Commands of the buttons and menus ------------------------------------------------
     void Start();
+    // "Nowa oferta" of the customer book: the start flow; a job it starts belongs to
+    // zakaznik.
+    void NowaOferta(const TZakazData &zakaznik);
+    // "Dane klienta": the job's end customer; a changed customer of a configured job
+    // makes it edited.
+    void Klient();
     void Barvy();
     void Rozmer();
     void Vyztuz();

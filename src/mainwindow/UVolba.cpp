@@ -8,6 +8,7 @@
 #include "mainwindow/VolbaTexty.h"
 #include "partners/UJejichDef.h"
 #include "partners/UNaseDef.h"
+#include "partners/UZakazdef.h"
 #include "pricing/UCenyDef.h"
 #include "pricing/UOcen.h"
 
@@ -240,6 +241,10 @@ void NovyPlik(Session &s, VolbaStav &st, const Clock &hodiny)
 
 void NovaZakazka(Session &s, VolbaStav &st)
 {
+    // A new job is nobody's until its customer is chosen: it never inherits the customer
+    // of the job shown before.
+    ZrusZakaznika(s.Zakaznik.Data);
+    s.apNovaZakazka = true;
     s.apSoubor = std::string(kNovyPlik);
     s.apPath = s.DataPath + s.apSoubor;
     st.Titulek = std::string(kTitulOkna) + s.apSoubor;

@@ -90,15 +90,16 @@ static_assert(KazdeJednou(kFirmaVKonfiguraci) && KazdeJednou(kFirmaVZakazce));
 static_assert(kFirmaVZakazce.size() == kKliceFirmy.size());
 static_assert(kFirmaVKonfiguraci.size() + 1 == kKliceFirmy.size()); // Kod after MapiGroup
 
-// The end customer, [Zakaznik] of a job file, in file and dialog order.
+// The end customer, [Zakaznik] of a job file, in file and dialog order. The postal code
+// is typed freely and checked when the dialog is confirmed (KodPocztowy).
 enum class PoleZakaznika { Jmeno, Prijmeni, Ulice, Mesto, PSC, Mobil, Telefon, Email };
 inline constexpr std::array<KlicPartnera<TZakazData>, 8> kKliceZakaznika{{
-    {"ZJmeno", &TZakazData::Jmeno, "Jmeno", "Jméno:", 80, false, 80},
-    {"ZPrijmeni", &TZakazData::Prijmeni, "Prijmeni", "Příjmení:", 80, false, 80},
-    {"ZUlice", &TZakazData::Ulice, "Ulice", "Ulice:", 80, false, 80},
-    {"ZMesto", &TZakazData::Mesto, "Mesto", "Město:", 80, false, 80},
-    {"ZPSC", &TZakazData::PSC, "PSC", "PSČ:", 0, true, 8},
-    {"ZMobil", &TZakazData::Mobil, "Mobil", "Mobil:", 20, false, 20},
+    {"ZJmeno", &TZakazData::Jmeno, "Jmeno", "Imię:", 80, false, 80},
+    {"ZPrijmeni", &TZakazData::Prijmeni, "Prijmeni", "Nazwisko:", 80, false, 80},
+    {"ZUlice", &TZakazData::Ulice, "Ulice", "Ulica:", 80, false, 80},
+    {"ZMesto", &TZakazData::Mesto, "Mesto", "Miejscowość:", 80, false, 80},
+    {"ZPSC", &TZakazData::PSC, "PSC", "Kod pocztowy:", 8, false, 8},
+    {"ZMobil", &TZakazData::Mobil, "Mobil", "Tel. komórkowy:", 20, false, 20},
     {"ZTelefon", &TZakazData::Telefon, "Telefon", "Telefon:", 20, false, 20},
     {"ZEmail", &TZakazData::Email, "Email", "E-mail:", 80, false, 80},
 }};

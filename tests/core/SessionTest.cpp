@@ -163,7 +163,8 @@ TEST(SessionReset, NewSessionHasStartValuesAndIsInResetState)
     EXPECT_EQ(s.apDatum, "1.8.2023");
     EXPECT_TRUE(s.apKneprekryv);
     EXPECT_TRUE(s.apVypnoutPomer);
-    EXPECT_FALSE(s.apHeslo || s.apZakaznik || s.apVyberOdb || s.VolbaNeniNil);
+    EXPECT_FALSE(s.apHeslo || s.apVyberOdb || s.VolbaNeniNil);
+    EXPECT_TRUE(s.apZakaznik); // the end customer is in use
     EXPECT_EQ(s.TypZakazky, 0);
     for (int p : {s.SBarva1.DBarva.Polozka, s.SBarva12.DBarva.Polozka, s.RBarva1.RBarva.Polozka,
                   s.SVitraz.DVitraz.Polozka, s.SDekor4.DDekor.Polozka, s.SMrizka.DMrizka.Polozka,
@@ -343,7 +344,8 @@ TEST(SessionStartUp, SetsVersionSwitchesAndPaths)
     s.nVerze = 0;
     s.apDatum = "";
     s.VolbaNeniNil = true;
-    s.apHeslo = s.apZakaznik = s.apVyberOdb = true;
+    s.apHeslo = s.apVyberOdb = true;
+    s.apZakaznik = false;
     s.apFirma = "Firma";
     s.apKneprekryv = false;
     s.apEdited = true;
@@ -356,7 +358,8 @@ TEST(SessionStartUp, SetsVersionSwitchesAndPaths)
     EXPECT_FLOAT_EQ(s.nVerze, 5.2f);
     EXPECT_EQ(s.apDatum, "1.8.2023");
     EXPECT_FALSE(s.VolbaNeniNil);
-    EXPECT_FALSE(s.apHeslo || s.apZakaznik || s.apVyberOdb);
+    EXPECT_FALSE(s.apHeslo || s.apVyberOdb);
+    EXPECT_TRUE(s.apZakaznik);
     EXPECT_EQ(s.apFirma, "");
     EXPECT_TRUE(s.apKneprekryv);
     EXPECT_FALSE(s.apEdited);

@@ -411,7 +411,8 @@ TEST(NabidkaTest, PrintSavesFirstOnlyWithAnEndCustomer)
     for (bool zakaznik : {false, true}) {
         SCOPED_TRACE(zakaznik);
         Form f(Vypln());
-        f.s.apZakaznik = zakaznik;
+        // The record is in use; only a job that has a customer is saved first.
+        f.s.Zakaznik.Data.Prijmeni = zakaznik ? "Żak" : " ";
         f.s.apEdited = true;
         std::vector<std::string> poradi;
         std::optional<DataNabidky> data;
@@ -434,6 +435,32 @@ TEST(NabidkaTest, PrintSavesFirstOnlyWithAnEndCustomer)
         EXPECT_EQ(f.s.apCislo, "N-50");
         EXPECT_EQ(f.s.apPocet, 2);
     }
+}
+
+TEST(NabidkaTest, TheCustomerLineAndItsDialog)
+{
+    Form f(Vypln());
+    TNabidka n = f.Otevri();
+    EXPECT_EQ(n.TextKlienta(), "(brak)");
+    // Cancelled, or confirmed unchanged: the job stays as it was.
+    f.dialogy.zakaznik << IDCANCEL << IDOK;
+    n.KlientClick();
+    n.KlientClick();
+    EXPECT_FALSE(f.s.apEdited);
+    EXPECT_FALSE(f.dialogy.zakaznikPrvni);
+    f.dialogy.zakaznik << [&] {
+        f.s.Zakaznik.Data.Jmeno = "Zofia";
+        f.s.Zakaznik.Data.Prijmeni = "Żak";
+        f.s.Zakaznik.Data.Mesto = "Zgierz";
+        f.s.Zakaznik.Data.Email = "zofia@example.pl";
+        return IDOK;
+    };
+    n.KlientClick();
+    EXPECT_TRUE(f.s.apEdited);
+    EXPECT_EQ(n.TextKlienta(), "Zofia Żak, Zgierz, zofia@example.pl");
+    f.s.Zakaznik.Data = {};
+    f.s.Zakaznik.Data.Email = "zofia@example.pl";
+    EXPECT_EQ(n.TextKlienta(), "zofia@example.pl");
 }
 
 TEST(NabidkaTest, PriceSettingsFromTheMenu)

@@ -661,7 +661,8 @@ TEST(ObjedTest, PrintAsksForUnsavedChangesOnlyWithAnEndCustomer)
     for (const auto &p : pripady) {
         SCOPED_TRACE(::testing::Message() << p.zakaznik << p.upraveno << p.odpoved);
         Form f(Vypln());
-        f.s.apZakaznik = p.zakaznik;
+        // The record is in use; only a job that has a customer asks.
+        f.s.Zakaznik.Data.Email = p.zakaznik ? "zofia@example.pl" : "";
         int dotazy = 0;
         std::optional<DataObjednavky> data;
         f.akce.TestZapisu = [&] { return ++dotazy, p.odpoved; };

@@ -13,7 +13,7 @@ using namespace qmr;
 
 namespace {
 
-// The dealer, the panel and an end customer (printed only with apZakaznik).
+// The dealer, the panel and an end customer.
 Session Zakazka()
 {
     Session s = tisktest::Zakazka();
@@ -138,7 +138,17 @@ TEST(TiskNabidkyTest, WithoutEndCustomerTheDealerStandsInTheHeading)
 {
     DataNabidky d = Data();
     d.Doprava = 0;
-    const StranaTisku p = StranaNabidky(Zakazka(), d, kDnes);
+    // A job without a customer (every field blank) prints exactly as with the record
+    // switched off, as the program printed every quote before.
+    Session bez = Zakazka();
+    bez.apZakaznik = false;
+    const StranaTisku driv = StranaNabidky(bez, d, kDnes);
+    Session prazdny = Zakazka();
+    prazdny.Zakaznik.Data = {};
+    prazdny.Zakaznik.Data.Mesto = "  ";
+    const StranaTisku p = StranaNabidky(prazdny, d, kDnes);
+    EXPECT_EQ(p, driv);
+    EXPECT_NE(StranaNabidky(Zakazka(), d, kDnes), driv) << "with a customer the heading is the customer's";
     Over(p, {
                 {"QNazev1", "Drzwi-Pol Sp. z o.o."},
                 {"QNazev2", "Salon Łódź"},

@@ -108,8 +108,13 @@ def configure(p, shoot=lambda name, window: None):
 
 
 def save_as(p, path, folder=None):
-    """Plik → Ułożyć, the file dialog (opened in folder, when given) answered with path."""
+    """Plik → Ułożyć, the file dialog (opened in folder, when given) answered with path. The
+    first save of a new job asks for its customer first: answered "Bez klienta"."""
     menu(p, "&Plik", "mSoubor/Ulozit")
+    p.wait("the customer or the file dialog", lambda s: s.window("ZakazdefView") or s.window("QFileDialog"))
+    if p.screen().window("ZakazdefView"):
+        p.click("ZakazdefView/BezKlienta")
+        p.wait_gone("ZakazdefView")
     p.wait_window("QFileDialog")
     if folder:
         shown = p.wait_control("QFileDialog/lookInCombo").text

@@ -264,27 +264,76 @@ TEST_F(PartneriViewsTest, EndCustomerIsStoredOnlyByOk)
     bool videno = false;
     Cekej<qmr::ZakazdefView>([&](qmr::ZakazdefView *d) {
         videno = true;
-        EXPECT_EQ(d->windowTitle(), U("Popis zákazníka"));
-        EXPECT_EQ(d->Popisek(PoleZakaznika::PSC)->text(), U("PSČ:"));
+        EXPECT_EQ(d->windowTitle(), U("Dane klienta"));
+        EXPECT_EQ(d->Popisek(PoleZakaznika::PSC)->text(), U("Kod pocztowy:"));
+        EXPECT_EQ(d->Popisek(PoleZakaznika::Mobil)->text(), U("Tel. komórkowy:"));
+        EXPECT_EQ(d->EscButton()->text(), U("&Anuluj"));
+        EXPECT_EQ(d->ZListy(), nullptr) << "no book given";
+        EXPECT_EQ(d->BezKlienta(), nullptr) << "only the first save offers it";
         EXPECT_EQ(d->Edit(PoleZakaznika::Jmeno)->text(), U("Anna"));
         Napis(d->Edit(PoleZakaznika::Prijmeni), U("Nowak"));
-        Napis(d->Edit(PoleZakaznika::PSC), U("pl-30001"));
+        Napis(d->Edit(PoleZakaznika::PSC), U("02-495"));
+        // A wrong address keeps the dialog open with the message.
+        Napis(d->Edit(PoleZakaznika::Email), U("anna@"));
+        QTest::mouseClick(d->OKButton(), Qt::LeftButton);
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_EQ(zpravy.count(), 1u);
+        Napis(d->Edit(PoleZakaznika::Email), U("anna@nowak.example"));
         guitest::Snimek(d, "partneri-zakaznik");
         QTest::mouseClick(d->OKButton(), Qt::LeftButton);
     });
     EXPECT_EQ(qmr::SpustZakaznika(s, zpravy, nullptr), qmr::IDOK);
     EXPECT_TRUE(videno);
     EXPECT_EQ(s.Zakaznik.Data.Prijmeni, "Nowak");
-    EXPECT_EQ(s.Zakaznik.Data.PSC, "PL-30001");
+    EXPECT_EQ(s.Zakaznik.Data.PSC, "02-495");
+    EXPECT_EQ(s.Zakaznik.Data.Email, "anna@nowak.example");
     EXPECT_EQ(s.Zakaznik.Data.Volna1, "montaż");
 
-    // Closed by the window frame: nothing stored.
+    // Cancel and the window frame: nothing stored.
+    for (bool ramem : {false, true}) {
+        Cekej<qmr::ZakazdefView>([&](qmr::ZakazdefView *d) {
+            Napis(d->Edit(PoleZakaznika::Jmeno), U("Ewa"));
+            if (ramem)
+                d->close();
+            else
+                QTest::mouseClick(d->EscButton(), Qt::LeftButton);
+        });
+        EXPECT_EQ(qmr::SpustZakaznika(s, zpravy, nullptr), qmr::IDCANCEL);
+        EXPECT_EQ(s.Zakaznik.Data.Jmeno, "Anna");
+    }
+}
+
+TEST_F(PartneriViewsTest, EndCustomerFromTheBookOrNoneAtTheFirstSave)
+{
+    qmr::TZakazData zKnihy;
+    zKnihy.Jmeno = "Łucja";
+    zKnihy.Prijmeni = "Żak";
+    zKnihy.Email = "lucja@example.pl";
+    int otevreno = 0;
+    const qmr::VyberZKnihy kniha = [&](QWidget *) -> std::optional<qmr::TZakazData> {
+        ++otevreno;
+        return zKnihy;
+    };
     Cekej<qmr::ZakazdefView>([&](qmr::ZakazdefView *d) {
-        Napis(d->Edit(PoleZakaznika::Jmeno), U("Ewa"));
-        d->close();
+        ASSERT_NE(d->ZListy(), nullptr);
+        EXPECT_EQ(d->ZListy()->text(), U("Wybierz z listy..."));
+        ASSERT_NE(d->BezKlienta(), nullptr);
+        QTest::mouseClick(d->ZListy(), Qt::LeftButton);
+        EXPECT_EQ(d->Edit(PoleZakaznika::Prijmeni)->text(), U("Żak"));
+        QTest::mouseClick(d->OKButton(), Qt::LeftButton);
     });
-    EXPECT_EQ(qmr::SpustZakaznika(s, zpravy, nullptr), qmr::IDCANCEL);
-    EXPECT_EQ(s.Zakaznik.Data.Jmeno, "Anna");
+    EXPECT_EQ(qmr::SpustZakaznika(s, zpravy, nullptr, true, kniha), qmr::IDOK);
+    EXPECT_EQ(otevreno, 1);
+    EXPECT_EQ(s.Zakaznik.Data.Jmeno, "Łucja");
+
+    s.Zakaznik.Data = {};
+    Cekej<qmr::ZakazdefView>([&](qmr::ZakazdefView *d) {
+        EXPECT_EQ(d->BezKlienta()->text(), U("Bez klienta"));
+        Napis(d->Edit(PoleZakaznika::Jmeno), U("Ewa"));
+        QTest::mouseClick(d->BezKlienta(), Qt::LeftButton);
+    });
+    EXPECT_EQ(qmr::SpustZakaznika(s, zpravy, nullptr, true, kniha), qmr::IDNO);
+    EXPECT_EQ(s.Zakaznik.Data.Jmeno, "");
 }
 
 } // namespace

@@ -189,4 +189,38 @@ TEST(XdgEmail, QuoteAndOrderArriveWithOneLineEndPerLine)
     }
 }
 
+TEST(XdgEmail, QuoteGoesToTheEndCustomersAddress)
+{
+    if (!std::filesystem::exists(kXdgEmail))
+        GTEST_SKIP() << "xdg-utils is not installed";
+    StandIn m;
+    struct Pripad {
+        const char *popis;
+        std::string jmeno, mail;
+        std::string prijato; // the recipient the mail client shows
+    };
+    const Pripad pripady[] = {
+        {"an end customer", "Zofia", " zofia.zak@example.pl ", "zofia.zak@example.pl"},
+        {"an end customer without an address", "Zofia", "", ""},
+        {"no end customer", "", "", ""},
+    };
+    for (const Pripad &p : pripady) {
+        SCOPED_TRACE(p.popis);
+        Zaznam posta;
+        qmrtest::TempDir dir;
+        formtest::Form<TNabidka, NabidkaAkce> f(formtest::Vypln());
+        f.s.NazevRysu = dir.write("PA1S1.jpg", "jpeg");
+        f.s.Zakaznik.Data.Jmeno = p.jmeno;
+        f.s.Zakaznik.Data.Email = p.mail;
+        TNabidka n(f.s, f.m, f.hodiny, posta, f.dialogy, f.akce);
+        n.NastavCislo("N-31");
+        n.NastavTermin("20.03.2024", true);
+        n.MailClick();
+        EXPECT_EQ(f.m.count(), 0u);
+        ASSERT_EQ(posta.zpravy.size(), 1u);
+        EXPECT_EQ(posta.zpravy[0].Adresat, p.prijato.empty() ? std::string(TNabidka::kBezAdresata) : p.prijato);
+        OverPrijato(m, posta.zpravy[0], p.prijato);
+    }
+}
+
 } // namespace

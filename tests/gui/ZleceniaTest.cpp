@@ -7,6 +7,7 @@
 
 #include "cli/CliApp.h"
 #include "cli/ZakazkyFixture.h"
+#include "gui/mainwindow/KlienciView.h"
 #include "gui/mainwindow/OznameniCeny.h"
 #include "gui/mainwindow/TVolba.h"
 #include "gui/mainwindow/ZleceniaOkno.h"
@@ -20,6 +21,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTest>
 
 #include <filesystem>
@@ -294,6 +296,39 @@ TEST_F(ZleceniaTest, NoticeWhenTheInfillPriceRoseBetweenSavingAndOpening)
     okno->findChild<QAction *>(QStringLiteral("Novy"))->trigger();
     QTest::qWait(20);
     EXPECT_FALSE(n->isVisible());
+}
+
+TEST_F(ZleceniaTest, CustomerBookOpensTheListWithTheCustomersJobsOnly)
+{
+    qmr::Session x = relace["a-vypln.qms"];
+    x.Zakaznik.Data.Jmeno = "Zofia";
+    x.Zakaznik.Data.Prijmeni = "Żak";
+    x.Zakaznik.Data.Email = "zofia@example.pl";
+    const std::string jeji = Uloz(x, "g-klient.qms");
+
+    QAction *a = okno->findChild<QAction *>(QStringLiteral("Klienci"));
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->shortcut(), QKeySequence(QStringLiteral("Ctrl+K")));
+    bool videno = false;
+    guitest::ZaModalnim<qmr::KlienciView>([&](qmr::KlienciView *v) {
+        videno = true;
+        EXPECT_EQ(v->Seznam()->rowCount(), 1) << "the only job with a customer";
+        QTest::mouseClick(v->Tlacitko(qmr::TKlienci::kZakazky), Qt::LeftButton);
+    });
+    a->trigger();
+    EXPECT_TRUE(videno);
+    qmr::ZleceniaOkno *z = okno->Zlecenia();
+    ASSERT_NE(z, nullptr);
+    Pockej(z);
+    ASSERT_EQ(z->Model().rowCount(), 1);
+    EXPECT_EQ(z->Model().Radek(0).Cesta, jeji);
+    EXPECT_TRUE(z->PopisKlienta()->isVisibleTo(z));
+    EXPECT_EQ(z->PopisKlienta()->text(), QString::fromUtf8("Zlecenia klienta: Zofia Żak"));
+
+    QTest::mouseClick(z->VsechnyZakazky(), Qt::LeftButton);
+    EXPECT_EQ(z->Model().rowCount(), 7);
+    EXPECT_FALSE(z->PopisKlienta()->isVisibleTo(z));
+    z->close();
 }
 
 } // namespace

@@ -127,37 +127,42 @@ TEST_F(Writer, FailedWriteRaisesFileErrorAndKeepsTheJobEdited)
     EXPECT_TRUE(s.apEdited);
 }
 
-TEST_F(Writer, EndCustomerIsAskedForAndStoredOnlyInAJobFileWhenTheSwitchIsOn)
+TEST_F(Writer, EndCustomerIsStoredOnlyInTheDealersJobFileAndOnlyWhenThereIsOne)
 {
     s.TypZakazky = 2;
-    int dotazu = 0;
-    const qmr::ZakaznikDialog dialog = [&](qmr::Session &x) {
-        ++dotazu;
-        x.Zakaznik.Data.Jmeno = "Anna";
-        x.Zakaznik.Data.Email = "anna@example.com";
-    };
+    // Without a customer the job file is written as before: no [Zakaznik].
     std::string cesta = Job("zakaznik.qms");
-    qmr::FileZapis(s, cesta, false, hodiny, dialog);
-    EXPECT_EQ(dotazu, 0); // the switch is off
+    qmr::FileZapis(s, cesta, false, hodiny);
     EXPECT_FALSE(qmr::IniFile(cesta).SectionExists("Zakaznik"));
 
-    s.apZakaznik = true;
+    s.Zakaznik.Data.Jmeno = "Anna";
+    s.Zakaznik.Data.Email = "anna@example.com";
+    s.apNovaZakazka = true;
     std::string priloha = Job("x.qmr");
-    qmr::FileZapis(s, priloha, false, hodiny, dialog);
-    EXPECT_EQ(dotazu, 0); // not for the attachment
-    qmr::FileZapis(s, cesta, false, hodiny, dialog);
-    EXPECT_EQ(dotazu, 1);
+    qmr::FileZapis(s, priloha, false, hodiny);
+    EXPECT_TRUE(s.apNovaZakazka) << "an attachment is no save of the job";
+    EXPECT_FALSE(qmr::IniFile(s.apPriloha).SectionExists("Zakaznik")) << "never to the supplier";
+    std::string ulozena = Job("ulozena.qmr");
+    qmr::FileZapis(s, ulozena, true, hodiny);
+    EXPECT_FALSE(qmr::IniFile(ulozena).SectionExists("Zakaznik")) << "an attachment saved for mailing";
+    qmr::FileZapis(s, cesta, false, hodiny);
+    EXPECT_FALSE(s.apNovaZakazka);
     const qmr::IniFile f(cesta);
     EXPECT_EQ(f.ReadSections(), (Keys{"Objednavka", "Zakaznik", "Firma", "Zapis"}));
     EXPECT_EQ(f.ReadString("Zakaznik", "ZJmeno", ""), "Anna");
 
     qmr::Session y;
     Pripravit(y);
-    y.apZakaznik = true;
+    y.Zakaznik.Data.Jmeno = "z poprzedniego zlecenia";
     ASSERT_TRUE(qmr::NactiData(y, cesta, zpravy, hodiny));
     EXPECT_EQ(y.Zakaznik.Data.Jmeno, "Anna");
     EXPECT_EQ(y.Zakaznik.Data.Email, "anna@example.com");
     EXPECT_EQ(y.Zakaznik.Data.Mobil, "");
+
+    // Switched off, the record is neither written nor read.
+    s.apZakaznik = false;
+    qmr::FileZapis(s, cesta, false, hodiny);
+    EXPECT_FALSE(qmr::IniFile(cesta).SectionExists("Zakaznik"));
 }
 
 } // namespace

@@ -92,7 +92,10 @@ TEST_F(RizeniSouboryTest, NewAndOpenAskAboutUnsavedWorkFirst)
         ASSERT_EQ(zpravy.count(), 1u) << ::testing::PrintToString(zpravy.texts());
         EXPECT_EQ(zpravy.last().text, kOtazka);
         EXPECT_EQ(Druhy(), p.dialogy);
-        EXPECT_TRUE(dialogy.ukazane.empty());
+        // The save of the started job (its first) asks for the customer: "Bez klienta".
+        EXPECT_EQ(dialogy.ukazane, p.dialogy.empty() || p.dialogy[0] != Druh::Save
+                                       ? std::vector<std::string>{}
+                                       : std::vector<std::string>{"Zakaznik"});
 
         // The work saved on the way is the started panel.
         const std::string ulozena = dir().file("prace.qms");

@@ -183,8 +183,9 @@ TEST_F(RizeniZakazkyTest, StartOverUnsavedWorkAsksBeforeTheTypeDialog)
         Ukazane ukazane;
     } pripady[] = {
         {"cancelled", IDCANCEL, false, {}},
-        {"the save cancelled", IDYES, false, {}},
-        {"saved", IDYES, true, {"Typ"}},
+        // The started job's first save asks for its customer ("Bez klienta").
+        {"the save cancelled", IDYES, false, {"Zakaznik"}},
+        {"saved", IDYES, true, {"Zakaznik", "Typ"}},
         {"not saved", IDNO, false, {"Typ"}},
     };
     for (const Pripad &p : pripady) {
@@ -204,7 +205,7 @@ TEST_F(RizeniZakazkyTest, StartOverUnsavedWorkAsksBeforeTheTypeDialog)
 
         EXPECT_EQ(zpravy.count(), 1u);
         EXPECT_EQ(dialogy.ukazane, p.ukazane);
-        EXPECT_EQ(dialogy.typ.Prazdny(), !p.ukazane.empty());
+        EXPECT_EQ(dialogy.typ.Prazdny(), std::count(p.ukazane.begin(), p.ukazane.end(), "Typ") > 0);
         EXPECT_EQ(std::filesystem::exists(dir().file("pred-startem.qms")), p.ulozit);
         EXPECT_EQ(s.SVypln.DVypln.Nazev, "Kappa");
         EXPECT_EQ(s.SJmenoV, jmeno);

@@ -425,33 +425,99 @@ TEST_F(PartnerDialogs, EndCustomerShowsTheSessionRecordAndOkStoresIt)
     s.apVCena1 = 150;
     s.apMontaz = 300;
     {
-        qmr::TZakazdef d(s);
+        qmr::TZakazdef d(s, zpravy);
         EXPECT_EQ(d.Pole(PoleZakaznika::Jmeno).Text, "Anna");
         std::vector<std::string> popisky;
         for (const qmr::PoleEditu &p : d.Pole())
             popisky.push_back(p.Popisek + std::to_string(p.MaskaPSC ? -1 : p.MaxDelka));
-        EXPECT_EQ(popisky, (std::vector<std::string>{"Jméno:80", "Příjmení:80", "Ulice:80", "Město:80", "PSČ:-1",
-                                                     "Mobil:20", "Telefon:20", "E-mail:80"}));
+        EXPECT_EQ(popisky, (std::vector<std::string>{"Imię:80", "Nazwisko:80", "Ulica:80", "Miejscowość:80",
+                                                     "Kod pocztowy:8", "Tel. komórkowy:20", "Telefon:20",
+                                                     "E-mail:80"}));
+        EXPECT_FALSE(d.BezKlientaViditelny());
         d.Nastav(PoleZakaznika::Jmeno, "Ewa");
-        // Closed by the frame: nothing stored.
+        // Cancelled: nothing stored.
     }
     EXPECT_EQ(s.Zakaznik.Data.Jmeno, "Anna");
     EXPECT_EQ(s.Zakaznik.Data.Volna1, "old");
 
-    qmr::TZakazdef d(s);
+    qmr::TZakazdef d(s, zpravy, qmr::TZakazdef::Ucel::PrvniUlozeni);
+    EXPECT_TRUE(d.BezKlientaViditelny());
     d.Nastav(PoleZakaznika::Prijmeni, "Nowak");
-    d.Nastav(PoleZakaznika::PSC, "pl-00950");
+    d.Nastav(PoleZakaznika::PSC, "02495");
     d.Nastav(PoleZakaznika::Mobil, std::string(25, '5'));
-    d.Nastav(PoleZakaznika::Email, "not an address");
-    d.Potvrd();
+    d.Nastav(PoleZakaznika::Email, " anna.nowak@example.com ");
+    EXPECT_TRUE(d.Potvrd());
+    EXPECT_EQ(zpravy.count(), 0u);
     EXPECT_EQ(s.Zakaznik.Data.Jmeno, "Anna");
     EXPECT_EQ(s.Zakaznik.Data.Prijmeni, "Nowak");
-    EXPECT_EQ(s.Zakaznik.Data.PSC, "PL-00950");
+    EXPECT_EQ(s.Zakaznik.Data.PSC, "02-495");
     EXPECT_EQ(s.Zakaznik.Data.Mobil, std::string(20, '5'));
-    EXPECT_EQ(s.Zakaznik.Data.Email, "not an address");
+    EXPECT_EQ(s.Zakaznik.Data.Email, "anna.nowak@example.com");
     EXPECT_EQ(s.Zakaznik.Data.Volna1, "montaż");
     EXPECT_EQ(s.Zakaznik.Data.VCena1, 150);
     EXPECT_EQ(s.Zakaznik.Data.ZaMontaz, 300);
+}
+
+TEST_F(PartnerDialogs, EndCustomerOkRefusesAWrongAddressOrPostalCodeAndStoresNothing)
+{
+    struct Pripad {
+        std::string mail, psc;
+        bool prijat;
+        std::string ulozenyKod; // as stored when accepted
+        std::string hlaska;     // the start of the message when refused
+    };
+    const Pripad pripady[] = {
+        {"", "", true, "", ""},
+        {"jan@firma.com.pl", "02-495", true, "02-495", ""},
+        {"", " 02495 ", true, "02-495", ""},
+        {"", "pl-00950", true, "PL-00950", ""},
+        {"", "PL00950", true, "PL-00950", ""},
+        {"jan@firma", "", false, "", "Nieprawidłowy adres e-mail: jan@firma"},
+        {"jan kowalski@firma.pl", "", false, "", "Nieprawidłowy adres e-mail: "},
+        {"", "02-4950", false, "", "Nieprawidłowy kod pocztowy: 02-4950"},
+        {"", "024-95", false, "", "Nieprawidłowy kod pocztowy: "},
+        {"", "-02495", false, "", "Nieprawidłowy kod pocztowy: "},
+        {"", "P-02495", false, "", "Nieprawidłowy kod pocztowy: "},
+        {"", "02 495", false, "", "Nieprawidłowy kod pocztowy: "},
+    };
+    for (const Pripad &p : pripady) {
+        SCOPED_TRACE(p.mail + "|" + p.psc);
+        s.Zakaznik.Data = {};
+        s.Zakaznik.Data.Jmeno = "Jan";
+        zpravy.clear();
+        qmr::TZakazdef d(s, zpravy);
+        d.Nastav(PoleZakaznika::Prijmeni, "Kowalski");
+        d.Nastav(PoleZakaznika::Email, p.mail);
+        d.Nastav(PoleZakaznika::PSC, p.psc);
+        EXPECT_EQ(d.Potvrd(), p.prijat);
+        if (p.prijat) {
+            EXPECT_EQ(zpravy.count(), 0u);
+            EXPECT_EQ(s.Zakaznik.Data.Prijmeni, "Kowalski");
+            EXPECT_EQ(s.Zakaznik.Data.PSC, p.ulozenyKod);
+        } else {
+            ASSERT_EQ(zpravy.count(), 1u);
+            EXPECT_EQ(zpravy.calls()[0].text.rfind(p.hlaska, 0), 0u) << zpravy.calls()[0].text;
+            EXPECT_EQ(s.Zakaznik.Data.Prijmeni, "") << "nothing stored";
+        }
+    }
+}
+
+TEST_F(PartnerDialogs, EndCustomerOfTheBookIsEditedWithoutTouchingTheJob)
+{
+    s.Zakaznik.Data.Jmeno = "Anna";
+    qmr::TZakazData z;
+    z.Prijmeni = "Wiśniewska";
+    qmr::TZakazdef d(s, zpravy, z);
+    EXPECT_EQ(d.Pole(PoleZakaznika::Jmeno).Text, "");
+    EXPECT_EQ(d.Pole(PoleZakaznika::Prijmeni).Text, "Wiśniewska");
+    qmr::TZakazData zKnihy;
+    zKnihy.Jmeno = "Maria";
+    zKnihy.Email = "maria@example.com";
+    d.Prevezmi(zKnihy); // "Wybierz z listy..." takes every field
+    EXPECT_EQ(d.Pole(PoleZakaznika::Prijmeni).Text, "");
+    EXPECT_TRUE(d.Potvrd());
+    EXPECT_EQ(d.Data().Email, "maria@example.com");
+    EXPECT_EQ(s.Zakaznik.Data.Jmeno, "Anna");
 }
 
 } // namespace

@@ -49,6 +49,8 @@ public:
             return k(a...);
         }
         bool Prazdny() const { return kroky_.empty(); }
+        // Whether a step is left or a Vzdy step set.
+        bool MaKrok() const { return !kroky_.empty() || vzdy_; }
         // Forgets the steps left.
         void Vycisti()
         {
@@ -91,6 +93,7 @@ public:
     Skript<> predvolby{*this, "Predvolby"};
     Skript<> odberatel{*this, "Odberatel"};
     Skript<> seznamFirem{*this, "SeznamFirem"};
+    Skript<> zakaznik{*this, "Zakaznik"};
     Skript<> dodavatel{*this, "Dodavatel"};
     Skript<> prepocet{*this, "Prepocet"};
     Skript<> nastavTisk{*this, "NastavTisk"};
@@ -99,6 +102,8 @@ public:
     int vychozi = qmr::IDCANCEL;
     // The names of the dialogs shown, in order ("Oprogramu" included).
     std::vector<std::string> ukazane;
+    // Whether the end-customer dialog shown last was the first save's (with "Bez klienta").
+    bool zakaznikPrvni = false;
     // Played when the about box is shown (it has no result).
     std::function<void()> priOprogramu;
 
@@ -110,7 +115,7 @@ public:
         oram.Vycisti(), omrizka.Vycisti(), opaska.Vycisti(), odrazka.Vycisti();
         for (Skript<> *k : {&barvy, &barvaRamu, &rozmer, &prekrSpec, &prekr2Spec, &prekryv, &vyztuz, &vitraz, &dekory,
                             &mrizky, &doplnky, &doplSup, &poznamky, &objednavka, &nabidka, &heslo, &cenyDef,
-                            &predvolby, &odberatel, &seznamFirem, &dodavatel, &prepocet, &nastavTisk})
+                            &predvolby, &odberatel, &seznamFirem, &zakaznik, &dodavatel, &prepocet, &nastavTisk})
             k->Vycisti();
         vychozi = qmr::IDCANCEL;
         ukazane.clear();
@@ -145,6 +150,17 @@ public:
     int Predvolby() override { return predvolby(); }
     int Odberatel() override { return odberatel(); }
     int SeznamFirem() override { return seznamFirem(); }
+    // Without a step, the first save's question is answered "Bez klienta" (the dealer who
+    // keeps no customers) and the other showings are cancelled.
+    int Zakaznik(bool prvni) override
+    {
+        zakaznikPrvni = prvni;
+        if (!zakaznik.MaKrok() && prvni) {
+            ukazane.push_back("Zakaznik");
+            return qmr::IDNO;
+        }
+        return zakaznik();
+    }
     int Dodavatel() override { return dodavatel(); }
     int Prepocet() override { return prepocet(); }
     int NastavTisk() override { return nastavTisk(); }

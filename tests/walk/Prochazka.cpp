@@ -504,6 +504,14 @@ public:
     int Predvolby() override { return zrus("Predvolby"); }
     int Odberatel() override { return zrus("Odberatel"); }
     int SeznamFirem() override { return zrus("SeznamFirem"); }
+    // The first save of a new job is answered "Bez klienta".
+    int Zakaznik(bool prvni) override
+    {
+        if (!prvni)
+            return zrus("Zakaznik");
+        z("Zakaznik: Bez klienta");
+        return vysledek(IDNO);
+    }
     int Dodavatel() override { return zrus("Dodavatel"); }
     int NastavTisk() override { return zrus("NastavTisk"); }
     void Oprogramu() override {}

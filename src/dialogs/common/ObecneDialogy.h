@@ -47,6 +47,9 @@ public:
     virtual int Predvolby() = 0;   // preferences
     virtual int Odberatel() = 0;   // customer definition
     virtual int SeznamFirem() = 0; // customer list (while apVyberOdb)
+    // The job's end customer ("Dane klienta"): IDOK stored, IDCANCEL nothing. Asked by the
+    // first save of a new job (PrvniUlozeni) it offers "Bez klienta" as well: IDNO.
+    virtual int Zakaznik(bool PrvniUlozeni) = 0;
     virtual int Dodavatel() = 0;   // supplier definition
     virtual int Prepocet() = 0;    // price recalculation tool
     virtual int NastavTisk() = 0;  // printer set-up
@@ -78,6 +81,7 @@ public:
     int Predvolby() override { return IDCANCEL; }
     int Odberatel() override { return IDCANCEL; }
     int SeznamFirem() override { return IDCANCEL; }
+    int Zakaznik(bool) override { return IDCANCEL; }
     int Dodavatel() override { return IDCANCEL; }
     int Prepocet() override { return IDCANCEL; }
     int NastavTisk() override { return IDCANCEL; }

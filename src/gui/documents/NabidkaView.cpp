@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -34,6 +35,19 @@ NabidkaView::NabidkaView(TNabidka &d, QWidget *parent) : FormularView(d, parent)
     h->addWidget(new QLabel(QStr(TNabidka::kTxPlat2), this));
     h->addStretch();
     l->addLayout(h);
+
+    // The end customer the quote is addressed to.
+    auto *k = new QHBoxLayout;
+    k->addWidget(new QLabel(QStr(TNabidka::kKlient), this));
+    klient_ = new QLabel(this);
+    klient_->setObjectName(QStringLiteral("Klient"));
+    klient_->setTextFormat(Qt::PlainText);
+    k->addWidget(klient_, 1);
+    klientButton_ = new QPushButton(QStr(TNabidka::kKlientButton), this);
+    klientButton_->setObjectName(QStringLiteral("DaneKlienta"));
+    klientButton_->setAutoDefault(false);
+    k->addWidget(klientButton_);
+    l->addLayout(k);
 
     RadekPoctu(l, TNabidka::kTxLine1, nullptr);
     RadkyZakazky(l);
@@ -65,6 +79,10 @@ NabidkaView::NabidkaView(TNabidka &d, QWidget *parent) : FormularView(d, parent)
         d_.NastavPrilozitPdf(ano);
         Obnov();
     });
+    connect(klientButton_, &QPushButton::clicked, this, [this] {
+        d_.KlientClick();
+        Obnov();
+    });
     connect(verze_, &QButtonGroup::idClicked, this, [this](int i) {
         d_.VerzeClick(i);
         Obnov();
@@ -78,6 +96,7 @@ void NabidkaView::ObnovDalsi()
     TxLine2()->setText(QStr(d_.TxLine2()));
     verze_->button(d_.Verze())->setChecked(true);
     prilozitPdf_->setChecked(d_.PrilozitPdf());
+    klient_->setText(QStr(d_.TextKlienta()));
 }
 
 bool NabidkaView::TerminOdchod()

@@ -13,6 +13,8 @@
 #include "gui/documents/FormularView.h"
 
 class QCheckBox;
+class QLabel;
+class QPushButton;
 
 namespace qmr {
 
@@ -33,6 +35,8 @@ public:
     QSpinBox *Platnost() const { return platnost_; }
     QButtonGroup *Verze() const { return verze_; }
     QCheckBox *PrilozitPdf() const { return prilozitPdf_; }
+    QLabel *Klient() const { return klient_; }
+    QPushButton *KlientButton() const { return klientButton_; }
 
 private:
     void ObnovDalsi() override;
@@ -42,6 +46,8 @@ private:
     QSpinBox *platnost_ = nullptr;
     QButtonGroup *verze_ = nullptr;
     QCheckBox *prilozitPdf_ = nullptr;
+    QLabel *klient_ = nullptr;
+    QPushButton *klientButton_ = nullptr;
 };
 
 // The quote form, modally. Members of akce left empty that the program has are filled

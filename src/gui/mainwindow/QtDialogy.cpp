@@ -29,9 +29,11 @@
 #include "gui/documents/NabidkaView.h"
 #include "gui/documents/ObjedView.h"
 #include "gui/documents/TiskDokumentu.h"
+#include "gui/mainwindow/KlienciView.h"
 #include "gui/partners/PartneriViews.h"
 #include "gui/pricing/UCenyDefView.h"
 #include "gui/transmission/BranaFormulare.h"
+#include "jobfiles/NedavneSoubory.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -154,6 +156,18 @@ int QtDialogy::CenyDef() { return Potvrzeno(CenyDefView::Spust(s_, m_, Rodic()))
 int QtDialogy::Predvolby() { return Potvrzeno(DefaultView::Spust(s_, m_, okno_)); }
 int QtDialogy::Odberatel() { return JenOK(SpustOdberatele(s_, m_, Rodic())); }
 int QtDialogy::SeznamFirem() { return JenOK(SpustVyberOdberatele(s_, m_, *posta_, okno_)); }
+int QtDialogy::Zakaznik(bool PrvniUlozeni)
+{
+    const VyberZKnihy zKnihy = [this](QWidget *rodic) -> std::optional<TZakazData> {
+        const VolbaKlienta v = SpustKlienty(SlozkaZakazek(s_), s_, m_, rodic, true);
+        if (v.Akce != VolbaKlienta::Akce::Vybrano)
+            return std::nullopt;
+        return v.Klient.Data;
+    };
+    const int r = SpustZakaznika(s_, m_, Rodic(), PrvniUlozeni, zKnihy);
+    return r == IDOK || (PrvniUlozeni && r == IDNO) ? r : IDCANCEL;
+}
+
 int QtDialogy::Dodavatel() { return JenOK(SpustDodavatele(s_, m_, Rodic())); }
 int QtDialogy::Prepocet() { return JenOK(SpustKoef(s_, m_, okno_)); }
 int QtDialogy::NastavTisk() { return Potvrzeno(tisk_.NastavTisk(Rodic())); }

@@ -65,6 +65,8 @@ public:
     int Predvolby() override;
     int Odberatel() override;
     int SeznamFirem() override;
+    // "Wybierz z listy..." opens the customer book of the job folder.
+    int Zakaznik(bool PrvniUlozeni) override;
     int Dodavatel() override;
     int Prepocet() override;
     int NastavTisk() override;

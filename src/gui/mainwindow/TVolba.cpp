@@ -2,6 +2,7 @@
 
 #include "core/Constants.h"
 #include "core/Messages.h"
+#include "gui/mainwindow/KlienciView.h"
 #include "gui/mainwindow/Nabidky.h"
 #include "gui/mainwindow/NastavTipy.h"
 #include "gui/mainwindow/OznameniCeny.h"
@@ -192,6 +193,9 @@ void TVolba::VytvorMenu()
     PridejNedavne(soubor, s_, [this](const std::string &c) { OtevriSoubor(c); });
     polozka(soubor, "Zlecenia", kMenuZlecenia, &TVolba::ZleceniaClick)
         ->setShortcut(QKeySequence(QString::fromUtf8(kMenuZleceniaZkratka)));
+    polozka(soubor, "Klienci", kMenuKlienci, &TVolba::KlienciClick)
+        ->setShortcut(QKeySequence(QString::fromUtf8(kMenuKlienciZkratka)));
+    polozka(soubor, "DaneKlienta", kMenuDaneKlienta, &TVolba::KlientClick);
     soubor->addSeparator();
     polozka(soubor, "Konec", kMenuKonec, [this] { close(); });
 
@@ -576,20 +580,27 @@ void TVolba::PoUlozeni()
         oznameni_->hide();
 }
 
-void TVolba::ZleceniaClick()
+void TVolba::ZleceniaClick() { OtevriZlecenia(nullptr); }
+
+void TVolba::KlienciClick()
+{
+    const VolbaKlienta v = SpustKlienty(SlozkaZakazek(s_), s_, p_.Zpravy, this, false);
+    if (v.Akce == VolbaKlienta::Akce::Zakazky)
+        OtevriZlecenia(&v.Klient);
+    else if (v.Akce == VolbaKlienta::Akce::NovaOferta)
+        rizeni_->NowaOferta(v.Klient.Data);
+}
+
+void TVolba::OtevriZlecenia(const KlientKnihy *klient)
 {
     if (!zlecenia_) {
         zlecenia_ = new ZleceniaOkno(s_.apCesta + "quilmar", p_.Hodiny, p_.Soubory, p_.Zpravy, this);
         zlecenia_->otevrit = [this](const std::string &cesta) { rizeni_->OtevritZeSeznamu(cesta); };
         zlecenia_->zmenaSlozky = [this](const std::string &slozka) { ZapamatujSlozkuZlecen(s_, slozka); };
     }
+    zlecenia_->NastavKlienta(klient ? std::optional<KlientKnihy>(*klient) : std::nullopt);
     // The folder chosen last, else the folder of the jobs.
-    std::string slozka = NactiSlozkuZlecen(s_);
-    if (slozka.empty())
-        slozka = s_.DataPath;
-    while (slozka.size() > 1 && slozka.back() == '/')
-        slozka.pop_back();
-    zlecenia_->NastavSlozku(slozka);
+    zlecenia_->NastavSlozku(SlozkaZakazek(s_));
     zlecenia_->show();
     zlecenia_->raise();
     zlecenia_->activateWindow();

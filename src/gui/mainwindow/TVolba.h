@@ -12,6 +12,7 @@
 #include "mainwindow/RizeniVolby.h"
 #include "mainwindow/UVolba.h"
 #include "mainwindow/UVolbaModel.h"
+#include "joblist/KnihaZakazniku.h"
 
 #include <QImage>
 #include <QMainWindow>
@@ -120,6 +121,13 @@ public:
     void OtevriSoubor(const std::string &cesta) { rizeni_->OtevriSoubor(cesta); }
     // The job list window (File menu, Ctrl+L) over the folder of the last job.
     void ZleceniaClick();
+    // The customer book (File menu, Ctrl+K): its "Zlecenia klienta" opens the job list
+    // with the customer's jobs, its "Nowa oferta" starts a job for the customer.
+    void KlienciClick();
+    // The job's end customer (File menu).
+    void KlientClick() { rizeni_->Klient(); }
+    // The job list, with only the jobs of klient when given.
+    void OtevriZlecenia(const KlientKnihy *klient);
     void OtevritZeSeznamu(const std::string &cesta) { rizeni_->OtevritZeSeznamu(cesta); }
     ZleceniaOkno *Zlecenia() const { return zlecenia_; }
     // The notice that a reopened job's price changed.

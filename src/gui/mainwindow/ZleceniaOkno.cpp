@@ -3,7 +3,9 @@
 #include "core/IniFile.h"
 #include "core/Messages.h"
 #include "gui/core/PomuckyDialogu.h"
+#include "core/Funkce.h"
 #include "jobfiles/FileDialogs.h"
+#include "partners/UZakazdef.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -42,6 +44,8 @@ constexpr const char *kStavim = "Wczytywanie zleceń...";
 constexpr const char *kVyberSlozky = "Folder zleceń";
 constexpr const char *kFiltrCsv = "Plik CSV|*.csv";
 constexpr const char *kJmenoCsv = "zlecenia.csv";
+constexpr const char *kZakazkyKlienta = "Zlecenia klienta: ";
+constexpr const char *kVsechnyZakazky = "Wszystkie zlecenia";
 
 // A build shows its progress bar only when it takes longer than this.
 constexpr int kChvile = 300; // ms
@@ -65,6 +69,7 @@ void ZleceniaModel::NastavRadky(std::vector<RadekZakazky> radky)
     beginResetModel();
     radky_ = std::move(radky);
     zobrazene_ = ZobrazeneRadky(radky_, filtr_, sloupec_, vzestupne_);
+    JenKlienta();
     endResetModel();
 }
 
@@ -74,11 +79,24 @@ void ZleceniaModel::NastavFiltr(const std::string &filtr)
     Preskup();
 }
 
+void ZleceniaModel::NastavKlienta(std::optional<KlientKnihy> klient)
+{
+    klient_ = std::move(klient);
+    Preskup();
+}
+
 void ZleceniaModel::Preskup()
 {
     beginResetModel();
     zobrazene_ = ZobrazeneRadky(radky_, filtr_, sloupec_, vzestupne_);
+    JenKlienta();
     endResetModel();
+}
+
+void ZleceniaModel::JenKlienta()
+{
+    if (klient_)
+        std::erase_if(zobrazene_, [this](std::size_t i) { return !ZakazkaKlienta(radky_[i], *klient_); });
 }
 
 int ZleceniaModel::rowCount(const QModelIndex &parent) const
@@ -182,6 +200,13 @@ ZleceniaOkno::ZleceniaOkno(std::string executablePath, const Clock &hodiny, File
     tabulka_->setWordWrap(false);
     tabulka_->horizontalHeader()->setStretchLastSection(false);
 
+    klient_ = new QLabel(this);
+    klient_->setObjectName(QStringLiteral("Klient"));
+    klient_->setTextFormat(Qt::PlainText);
+    vsechny_ = new QPushButton(QString::fromUtf8(kVsechnyZakazky), this);
+    vsechny_->setObjectName(QStringLiteral("WszystkieZlecenia"));
+    klient_->setVisible(false);
+    vsechny_->setVisible(false);
     stav_ = new QLabel(this);
     stav_->setObjectName(QStringLiteral("Stav"));
     prubeh_ = new QProgressBar(this);
@@ -201,12 +226,16 @@ ZleceniaOkno::ZleceniaOkno(std::string executablePath, const Clock &hodiny, File
     radek2->addWidget(filtr_, 1);
     radek2->addWidget(obnovit);
     radek2->addWidget(export_);
+    auto *radekKlienta = new QHBoxLayout;
+    radekKlienta->addWidget(klient_, 1);
+    radekKlienta->addWidget(vsechny_);
     auto *dole = new QHBoxLayout;
     dole->addWidget(stav_, 1);
     dole->addWidget(prubeh_);
     auto *l = new QVBoxLayout(this);
     l->addLayout(radek1);
     l->addLayout(radek2);
+    l->addLayout(radekKlienta);
     l->addWidget(tabulka_, 1);
     l->addLayout(dole);
 
@@ -239,6 +268,7 @@ ZleceniaOkno::ZleceniaOkno(std::string executablePath, const Clock &hodiny, File
         AktualizujStav();
     });
     connect(obnovit, &QPushButton::clicked, this, [this] { Obnov(); });
+    connect(vsechny_, &QPushButton::clicked, this, [this] { NastavKlienta(std::nullopt); });
     connect(export_, &QPushButton::clicked, this, [this] { ExportCsv(); });
     auto *f5 = new QShortcut(QKeySequence(Qt::Key_F5), this);
     connect(f5, &QShortcut::activated, this, [this] { Obnov(); });
@@ -291,6 +321,21 @@ void ZleceniaOkno::NastavSlozku(const std::string &slozka)
     if (!slozka.empty())
         hlidac_->addPath(QStr(slozka));
     Obnov();
+}
+
+void ZleceniaOkno::NastavKlienta(std::optional<KlientKnihy> klient)
+{
+    const bool je = klient.has_value();
+    if (je) {
+        std::string popis = JmenoZakaznika(klient->Data);
+        if (popis.empty())
+            popis = Trim(klient->Data.Email);
+        klient_->setText(QStr(kZakazkyKlienta + popis));
+    }
+    klient_->setVisible(je);
+    vsechny_->setVisible(je);
+    model_.NastavKlienta(std::move(klient));
+    AktualizujStav();
 }
 
 void ZleceniaOkno::VyberSlozku(const std::string &slozka)

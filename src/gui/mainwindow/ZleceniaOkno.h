@@ -5,6 +5,7 @@
 // it fills) and built again when the folder changes on disk or on F5. Double-click or
 // Enter opens a job in the main window (through `otevrit`, which asks about unsaved work).
 // Esc closes it. The columns fit the window: a long description or type is cut first.
+#include "joblist/KnihaZakazniku.h"
 #include "joblist/SeznamZakazek.h"
 
 #include <QAbstractTableModel>
@@ -45,6 +46,9 @@ public:
 
     void NastavRadky(std::vector<RadekZakazky> radky);
     void NastavFiltr(const std::string &filtr);
+    // Only the jobs of this customer ("Zlecenia klienta"); nothing: every job.
+    void NastavKlienta(std::optional<KlientKnihy> klient);
+    const std::optional<KlientKnihy> &Klient() const { return klient_; }
     const std::vector<RadekZakazky> &Radky() const { return radky_; }
     const std::vector<std::size_t> &Zobrazene() const { return zobrazene_; }
     // The row shown on line i.
@@ -58,9 +62,12 @@ public:
 
 private:
     void Preskup();
+    // The customer filter on the shown rows.
+    void JenKlienta();
     std::vector<RadekZakazky> radky_;
     std::vector<std::size_t> zobrazene_;
     std::string filtr_;
+    std::optional<KlientKnihy> klient_;
     Sloupec sloupec_ = Sloupec::Soubor;
     bool vzestupne_ = true;
 };
@@ -77,6 +84,9 @@ public:
     void NastavSlozku(const std::string &slozka);
     // Builds the list anew (F5, the folder changed).
     void Obnov();
+    // Shows only the jobs of a customer of the book (the line above the table names it and
+    // offers all jobs again); nothing: every job.
+    void NastavKlienta(std::optional<KlientKnihy> klient);
     // Writes the shown rows through the save dialog as CSV a Polish spreadsheet opens.
     void ExportCsv();
 
@@ -95,6 +105,8 @@ public:
     QLabel *StavRadek() const { return stav_; }
     QProgressBar *Prubeh() const { return prubeh_; }
     QCheckBox *Podslozky() const { return podslozky_; }
+    QLabel *PopisKlienta() const { return klient_; }
+    QPushButton *VsechnyZakazky() const { return vsechny_; }
 
 signals:
     // The list was built (or the build was stopped).
@@ -128,6 +140,8 @@ private:
     QLabel *stav_ = nullptr;
     QProgressBar *prubeh_ = nullptr;
     QPushButton *export_ = nullptr;
+    QLabel *klient_ = nullptr;
+    QPushButton *vsechny_ = nullptr;
     QTimer *tikac_ = nullptr;
     QTimer *zmena_ = nullptr;
     QFileSystemWatcher *hlidac_ = nullptr;

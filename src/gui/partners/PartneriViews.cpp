@@ -304,7 +304,7 @@ void VKFirmyView::Obnov()
 
 // ---- ZakazdefView -------------------------------------------------------------------
 
-ZakazdefView::ZakazdefView(TZakazdef &v, QWidget *parent) : QDialog(parent), v_(v)
+ZakazdefView::ZakazdefView(TZakazdef &v, QWidget *parent, VyberZKnihy zKnihy) : QDialog(parent), v_(v)
 {
     setWindowTitle(QString::fromUtf8(TZakazdef::kTitulek));
     auto *svisle = new QVBoxLayout(this);
@@ -314,12 +314,33 @@ ZakazdefView::ZakazdefView(TZakazdef &v, QWidget *parent) : QDialog(parent), v_(
         Obnov();
     });
     svisle->addLayout(mrizka);
-    const auto tl = pohled::PridejOkEsc(this, TZakazdef::kOKButton, nullptr, [this] {
-        v_.Potvrd();
-        done(IDOK);
+    const auto tl = pohled::PridejOkEsc(this, TZakazdef::kOKButton, TZakazdef::kEscButton, [this] {
+        if (v_.Potvrd())
+            done(IDOK);
     });
     ok_ = tl.ok;
-    svisle->addLayout(pohled::RadekVpravo(tl));
+    esc_ = tl.esc;
+    QHBoxLayout *radek = pohled::RadekVpravo(tl);
+    if (zKnihy) {
+        zListy_ = new QPushButton(QString::fromUtf8(TZakazdef::kZListy), this);
+        zListy_->setObjectName(QStringLiteral("ZListy"));
+        zListy_->setAutoDefault(false);
+        radek->insertWidget(0, zListy_);
+        connect(zListy_, &QPushButton::clicked, this, [this, zKnihy] {
+            if (const std::optional<TZakazData> d = zKnihy(this)) {
+                v_.Prevezmi(*d);
+                Obnov();
+            }
+        });
+    }
+    if (v.BezKlientaViditelny()) {
+        bezKlienta_ = new QPushButton(QString::fromUtf8(TZakazdef::kBezKlientaButton), this);
+        bezKlienta_->setObjectName(QStringLiteral("BezKlienta"));
+        bezKlienta_->setAutoDefault(false);
+        radek->insertWidget(zListy_ ? 1 : 0, bezKlienta_);
+        connect(bezKlienta_, &QPushButton::clicked, this, [this] { done(IDNO); });
+    }
+    svisle->addLayout(radek);
     Obnov();
     ZafixujVelikost(this);
     qmr::Umisti(this, v.Umisteni(width(), height()));
@@ -350,10 +371,10 @@ int SpustVyberOdberatele(Session &s, Messages &zpravy, MailClient &posta, QWidge
     return pohled::Vysledek(v.exec());
 }
 
-int SpustZakaznika(Session &s, Messages &, QWidget *parent)
+int SpustZakaznika(Session &s, Messages &zpravy, QWidget *parent, bool prvniUlozeni, VyberZKnihy zKnihy)
 {
-    TZakazdef logika(s);
-    ZakazdefView v(logika, parent);
+    TZakazdef logika(s, zpravy, prvniUlozeni ? TZakazdef::Ucel::PrvniUlozeni : TZakazdef::Ucel::Zakazka);
+    ZakazdefView v(logika, parent, std::move(zKnihy));
     return pohled::Vysledek(v.exec());
 }
 

@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QGridLayout;
@@ -123,19 +124,29 @@ private:
     bool plnim_ = false;
 };
 
+// A customer chosen from the customer book; nothing when none was chosen.
+using VyberZKnihy = std::function<std::optional<TZakazData>(QWidget *parent)>;
+
 class ZakazdefView : public QDialog {
     Q_OBJECT
 public:
-    ZakazdefView(TZakazdef &v, QWidget *parent);
+    // zKnihy (when given) is what "Wybierz z listy..." opens.
+    ZakazdefView(TZakazdef &v, QWidget *parent, VyberZKnihy zKnihy = {});
     QLineEdit *Edit(PoleZakaznika p) const { return pole_->Edit(static_cast<int>(p)); }
     QLabel *Popisek(PoleZakaznika p) const { return pole_->Popisek(static_cast<int>(p)); }
     QPushButton *OKButton() const { return ok_; }
+    QPushButton *EscButton() const { return esc_; }
+    QPushButton *ZListy() const { return zListy_; }           // null without the book
+    QPushButton *BezKlienta() const { return bezKlienta_; }   // null unless the first save asks
     void Obnov();
 
 private:
     TZakazdef &v_;
     std::unique_ptr<PoleFormulare> pole_;
     QPushButton *ok_ = nullptr;
+    QPushButton *esc_ = nullptr;
+    QPushButton *zListy_ = nullptr;
+    QPushButton *bezKlienta_ = nullptr;
 };
 
 // The supplier dialog, modal: 1 when confirmed (DATA/quilmar.qmr written, s.Quilmar
@@ -152,8 +163,10 @@ int SpustOdberatele(Session &s, Messages &zpravy, QWidget *parent);
 // address.
 int SpustVyberOdberatele(Session &s, Messages &zpravy, MailClient &posta, QWidget *parent);
 
-// The end-customer dialog, modal: 1 when confirmed (s.Zakaznik.Data stored), 2 when
-// closed by the window frame (nothing stored). zpravy is not used (uniform call).
-int SpustZakaznika(Session &s, Messages &zpravy, QWidget *parent);
+// The end-customer dialog over the job, modal: 1 when confirmed (s.Zakaznik.Data
+// stored), 2 when cancelled (nothing stored), 7 "Bez klienta" (only when prvniUlozeni).
+// zpravy shows the checks of the e-mail and the postal code.
+int SpustZakaznika(Session &s, Messages &zpravy, QWidget *parent, bool prvniUlozeni = false,
+                   VyberZKnihy zKnihy = {});
 
 } // namespace qmr
