@@ -15,6 +15,7 @@
 #include "jobfiles/KliceObjednavky.h"
 #include "jobfiles/NedavneSoubory.h"
 #include "jobfiles/Odeslani.h"
+#include "jobfiles/StavZapis.h"
 #include "jobfiles/UlozeneCeny.h"
 #include "partners/KlicePartneru.h"
 #include "partners/UJejichDef.h"
@@ -688,6 +689,7 @@ void FileZapis(Session &s, std::string &Jmeno, bool LSoubor, const Clock &Hodiny
     // The dealer's own figures stay in his job files, never in an attachment.
     if (zakazka && UkladaCeny(Jmeno)) {
         ZapisUlozeneCeny(f, UlozeneCenySession(s, Hodiny.Now()));
+        ZapisStav(f, s.apStav);
         ZapisOdeslani(f, s.apOdeslani);
     }
     f.UpdateFile();
@@ -764,6 +766,7 @@ bool NactiData(Session &s, const std::string &S, Messages &Zpravy, const Clock &
     if (s.apZakaznik)
         NactiZakaznika(f, s.Zakaznik.Data);
     s.apOdeslani = NactiOdeslani(f);
+    s.apStav = NactiStav(f);
 
     s.SVypln.DVypln.Kod = v.S("Kod");
     s.KodVyplne = s.SVypln.DVypln.Kod;

@@ -1,0 +1,125 @@
+#include "jobfiles/StavZapis.h"
+
+#include "core/DateCore.h"
+#include "core/IniFile.h"
+#include "jobfiles/Odeslani.h"
+#include "jobfiles/UlozeneCeny.h"
+
+#include <cmath>
+#include <optional>
+
+namespace qmr {
+
+namespace {
+
+// The keys of the section: the one list the writer and the reader walk.
+template <class P, class S> void KliceStavu(P &p, S &s)
+{
+    p.Druh("Stav", s.Stav);
+    p.Cas("Odeslana", s.Odeslana);
+    p.Cislo("Platnost", s.Platnost, 0, 9999);
+    p.Cas("Rozhodnuta", s.Rozhodnuta);
+    p.Cas("Objednana", s.Objednana);
+    p.Cesta("Cesta", s.Cesta);
+}
+
+class Zapisovac {
+public:
+    explicit Zapisovac(IniFile &f) : f_(f) {}
+    void Druh(const char *k, StavZakazky v) { Text(k, std::to_string(static_cast<int>(v))); }
+    void Cas(const char *k, double v) { Text(k, v == 0 ? std::string() : DatumCasSekundy(v)); }
+    void Cislo(const char *k, int v, int, int) { Text(k, std::to_string(v)); }
+    void Cesta(const char *k, CestaObjednavky v) { Text(k, std::to_string(static_cast<int>(v))); }
+
+private:
+    void Text(const char *k, const std::string &v) { f_.WriteString(kSekceStavu, k, v); }
+    IniFile &f_;
+};
+
+class Ctenar {
+public:
+    explicit Ctenar(const IniFile &f) : f_(f) {}
+    // "Wygasła" is shown, never kept: a stored one, like any unknown value, reads as a draft.
+    void Druh(const char *k, StavZakazky &v) const
+    {
+        const int x = f_.ReadInteger(kSekceStavu, k, 0);
+        v = x >= 0 && x <= static_cast<int>(StavZakazky::Zamowiona) ? static_cast<StavZakazky>(x)
+                                                                    : StavZakazky::Szkic;
+    }
+    void Cas(const char *k, double &v) const
+    {
+        v = DatumCasZTextu(f_.ReadString(kSekceStavu, k, "")).value_or(0);
+    }
+    void Cislo(const char *k, int &v, int lo, int hi) const
+    {
+        const int x = f_.ReadInteger(kSekceStavu, k, 0);
+        v = x >= lo && x <= hi ? x : 0;
+    }
+    void Cesta(const char *k, CestaObjednavky &v) const
+    {
+        v = f_.ReadInteger(kSekceStavu, k, 0) == 1 ? CestaObjednavky::Brana : CestaObjednavky::Mail;
+    }
+
+private:
+    const IniFile &f_;
+};
+
+} // namespace
+
+void ZapisStav(IniFile &f, const StavOferty &s)
+{
+    if (s == StavOferty{})
+        return;
+    Zapisovac z(f);
+    KliceStavu(z, s);
+}
+
+StavOferty NactiStav(const IniFile &f)
+{
+    StavOferty s;
+    Ctenar c(f);
+    KliceStavu(c, s);
+    return s;
+}
+
+void ZaznamenejStav(Session &s, const StavOferty &novy)
+{
+    s.apStav = novy;
+    PrepisSekci(s, kSekceStavu, [&](IniFile &f) { ZapisStav(f, s.apStav); });
+}
+
+std::string PopisStavu(const Session &s, double dnes)
+{
+    const StavOferty &st = s.apStav;
+    const StavZakazky z = StavZobrazeny(st, dnes);
+    std::string t = TextStavu(z);
+    switch (z) {
+    case StavZakazky::OfertaWyslana:
+    case StavZakazky::Wygasla:
+        if (st.Odeslana != 0)
+            t += " " + FormatDate(st.Odeslana);
+        if (const std::optional<double> konec = KonecPlatnosti(st))
+            t += ", ważna do " + FormatDate(*konec);
+        break;
+    case StavZakazky::Przyjeta:
+    case StavZakazky::Odrzucona:
+        if (st.Rozhodnuta != 0)
+            t += " " + FormatDate(st.Rozhodnuta);
+        break;
+    case StavZakazky::Zamowiona:
+        if (st.Objednana != 0)
+            t += " " + FormatDate(st.Objednana);
+        t += st.Cesta == CestaObjednavky::Mail ? ", przekazana do programu pocztowego" : ", przez bramkę: ";
+        if (st.Cesta == CestaObjednavky::Brana) {
+            const OdeslaniZakazky *o = s.apOdeslani.empty() ? nullptr : &s.apOdeslani.back();
+            t += o && o->Vysledek == VysledekOdeslani::Doruceno ? "dostarczona"
+                                                                : "nie wiadomo, czy dostawca ją otrzymał";
+        }
+        break;
+    case StavZakazky::Szkic:
+        break;
+    }
+    return t;
+}
+
+} // namespace qmr

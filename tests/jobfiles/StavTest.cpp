@@ -1,0 +1,192 @@
+// The quote's status: its section of the job file proper, read back with the job and
+// rewritten alone when an event changes it, never in an attachment; and the status shown
+// on a given day ("Wygasła" once a sent quote's validity has passed).
+#include "jobfiles/JobFixture.h"
+
+#include "core/DateCore.h"
+#include "core/StavZakazky.h"
+#include "jobfiles/StavZapis.h"
+#include "jobfiles/UlozeneCeny.h"
+
+namespace {
+
+using namespace jobtest;
+using qmr::Session;
+using qmr::StavOferty;
+using qmr::StavZakazky;
+
+std::string Obsah(const std::string &cesta) { return qmrtest::TempDir::read(cesta); }
+
+double Den(int y, int m, int d) { return qmr::EncodeDate(y, m, d); }
+double Kdy(int d, int h, int mi) { return Den(2024, 3, d) + (h * 60 + mi) / 1440.0; }
+
+// The file without its [Stav] section (the section is the last one written).
+std::string BezStavu(const std::string &text) { return text.substr(0, text.find("[Stav]")); }
+
+class StavTest : public JobTest {
+protected:
+    StavTest()
+    {
+        Vypln(s, "Vzor A1");
+        s.apCislo = "OF-7";
+        Obnov(s);
+    }
+    const StavOferty objednana{StavZakazky::Zamowiona, Kdy(5, 9, 30), 14, Kdy(6, 10, 0), Kdy(7, 11, 15),
+                               qmr::CestaObjednavky::Brana};
+};
+
+TEST_F(StavTest, TheJobFileKeepsTheStatusAndAttachmentsNeverCarryIt)
+{
+    s.apStav = objednana;
+    const std::string cesta = Uloz(s, "zakazka.qms");
+    const qmr::IniFile f(cesta);
+    EXPECT_EQ(f.ReadString("Stav", "Stav", ""), "4");
+    EXPECT_EQ(f.ReadString("Stav", "Odeslana", ""), "05.03.2024 09:30:00");
+    EXPECT_EQ(f.ReadString("Stav", "Platnost", ""), "14");
+    EXPECT_EQ(f.ReadString("Stav", "Rozhodnuta", ""), "06.03.2024 10:00:00");
+    EXPECT_EQ(f.ReadString("Stav", "Objednana", ""), "07.03.2024 11:15:00");
+    EXPECT_EQ(f.ReadString("Stav", "Cesta", ""), "1");
+
+    Session b;
+    Pripravit(b);
+    b.apStav.Stav = StavZakazky::Przyjeta; // of the job open before
+    ASSERT_TRUE(qmr::NactiData(b, cesta, zpravy, hodiny));
+    EXPECT_EQ(qmr::DatumCasSekundy(b.apStav.Objednana), "07.03.2024 11:15:00");
+    b.apStav.Odeslana = s.apStav.Odeslana = 0; // times compared as text above
+    b.apStav.Rozhodnuta = s.apStav.Rozhodnuta = b.apStav.Objednana = s.apStav.Objednana = 0;
+    EXPECT_EQ(b.apStav, s.apStav);
+    qmr::ZrusVse(b);
+    EXPECT_EQ(b.apStav, StavOferty{}) << "a new job starts as a draft";
+
+    // The order attachment and an attachment saved for mailing never carry the status.
+    std::string priloha = Job("objednavka.qmr");
+    qmr::FileZapis(s, priloha, false, hodiny);
+    std::string mail = Job("mail.QMR");
+    qmr::FileZapis(s, mail, true, hodiny);
+    // A draft whose quote never went out is written as before: without the section.
+    s.apStav = {};
+    const std::string szkic = Uloz(s, "szkic.qms");
+    for (const std::string &c : {s.apPriloha, mail, szkic}) {
+        const std::string text = Obsah(c);
+        ASSERT_FALSE(text.empty()) << c;
+        EXPECT_EQ(text.find("[Stav]"), std::string::npos) << c;
+        EXPECT_EQ(text.find("09:30:00"), std::string::npos) << c;
+    }
+}
+
+TEST_F(StavTest, JobFilesWithoutTheSectionOrWithBrokenValuesReadAsDrafts)
+{
+    const std::string cesta = Uloz(s, "zakazka.qms");
+    {
+        qmr::IniFile f(cesta);
+        f.EraseSection("Stav"); // as a file of an earlier version
+    }
+    s.apStav = objednana;
+    ASSERT_TRUE(qmr::NactiData(s, cesta, zpravy, hodiny));
+    EXPECT_EQ(s.apStav, StavOferty{});
+
+    struct Pripad {
+        const char *klic, *hodnota;
+        StavZakazky stav;
+    } const pripady[] = {
+        {"Stav", "5", StavZakazky::Szkic}, // "Wygasła" is shown, never kept
+        {"Stav", "-1", StavZakazky::Szkic},
+        {"Stav", "dwa", StavZakazky::Szkic},
+        {"Stav", "2", StavZakazky::Przyjeta},
+    };
+    for (const Pripad &p : pripady) {
+        SCOPED_TRACE(std::string(p.klic) + "=" + p.hodnota);
+        {
+            qmr::IniFile f(cesta);
+            f.WriteString("Stav", p.klic, p.hodnota);
+            f.WriteString("Stav", "Odeslana", "wczoraj");
+            f.WriteString("Stav", "Platnost", "100000");
+        }
+        ASSERT_TRUE(qmr::NactiData(s, cesta, zpravy, hodiny));
+        EXPECT_EQ(s.apStav.Stav, p.stav);
+        EXPECT_EQ(s.apStav.Odeslana, 0);
+        EXPECT_EQ(s.apStav.Platnost, 0);
+    }
+}
+
+TEST_F(StavTest, ANewStatusReachesTheSavedJobFileAtOnceAndAloneElseTheJobIsEdited)
+{
+    const std::string cesta = Uloz(s, "zakazka.qms");
+    s.apPath = cesta;
+    s.apRazitko = qmr::RazitkoSouboru(cesta);
+    const std::string pred = Obsah(cesta);
+
+    qmr::ZaznamenejStav(s, objednana);
+    EXPECT_FALSE(s.apEdited);
+    const std::string po = Obsah(cesta);
+    EXPECT_EQ(BezStavu(po), BezStavu(pred)) << "the rest of the file stays as it was";
+    EXPECT_NE(po, pred);
+    EXPECT_EQ(s.apRazitko, qmr::RazitkoSouboru(cesta));
+    Session b;
+    Pripravit(b);
+    ASSERT_TRUE(qmr::NactiData(b, cesta, zpravy, hodiny));
+    EXPECT_EQ(b.apStav.Stav, StavZakazky::Zamowiona);
+
+    // A job without a saved file (or whose file is gone) keeps it for its next save.
+    Session x;
+    Pripravit(x);
+    x.apPath = Job("nigdy.qms");
+    qmr::ZaznamenejStav(x, objednana);
+    EXPECT_EQ(x.apStav, objednana);
+    EXPECT_TRUE(x.apEdited);
+}
+
+TEST(StavZobrazeny, ASentQuoteExpiresAfterItsLastValidDay)
+{
+    const double poslana = Den(2024, 3, 5) + 0.75; // 18:00
+    struct Pripad {
+        StavZakazky stav;
+        int platnost;
+        double dnes;
+        StavZakazky zobrazeny;
+        bool brzy; // expires within seven days
+        bool otevrena;
+    } const pripady[] = {
+        {StavZakazky::OfertaWyslana, 14, Den(2024, 3, 5), StavZakazky::OfertaWyslana, false, true},
+        {StavZakazky::OfertaWyslana, 14, Den(2024, 3, 11) + 0.5, StavZakazky::OfertaWyslana, false, true},
+        {StavZakazky::OfertaWyslana, 14, Den(2024, 3, 12), StavZakazky::OfertaWyslana, true, true},
+        {StavZakazky::OfertaWyslana, 14, Den(2024, 3, 19) + 0.99, StavZakazky::OfertaWyslana, true, true},
+        {StavZakazky::OfertaWyslana, 14, Den(2024, 3, 20), StavZakazky::Wygasla, false, false},
+        {StavZakazky::OfertaWyslana, 1, Den(2024, 3, 6), StavZakazky::OfertaWyslana, true, true},
+        {StavZakazky::OfertaWyslana, 1, Den(2024, 3, 7), StavZakazky::Wygasla, false, false},
+        // Without a validity a quote never expires.
+        {StavZakazky::OfertaWyslana, 0, Den(2030, 1, 1), StavZakazky::OfertaWyslana, false, true},
+        // Decided and ordered quotes do not expire.
+        {StavZakazky::Przyjeta, 1, Den(2024, 4, 1), StavZakazky::Przyjeta, false, false},
+        {StavZakazky::Odrzucona, 1, Den(2024, 4, 1), StavZakazky::Odrzucona, false, false},
+        {StavZakazky::Zamowiona, 1, Den(2024, 4, 1), StavZakazky::Zamowiona, false, false},
+        {StavZakazky::Szkic, 1, Den(2024, 4, 1), StavZakazky::Szkic, false, false},
+    };
+    for (const Pripad &p : pripady) {
+        SCOPED_TRACE(std::string(qmr::TextStavu(p.stav)) + " " + std::to_string(p.platnost) + " on " +
+                     qmr::FormatDate(p.dnes));
+        StavOferty s;
+        s.Stav = p.stav;
+        s.Odeslana = poslana;
+        s.Platnost = p.platnost;
+        EXPECT_EQ(qmr::StavZobrazeny(s, p.dnes), p.zobrazeny);
+        EXPECT_EQ(qmr::BrzyVyprsi(s, p.dnes), p.brzy);
+        EXPECT_EQ(qmr::OtevrenaNabidka(s, p.dnes), p.otevrena);
+    }
+}
+
+TEST(StavZobrazeny, CaptionsAndTheirPlainForms)
+{
+    const char *const texty[] = {"Szkic", "Oferta wysłana", "Przyjęta", "Odrzucona", "Zamówiona", "Wygasła"};
+    const char *const prosteTexty[] = {"szkic", "oferta-wyslana", "PRZYJETA", "odrzucona", "zamowiona", "wygasla"};
+    for (int i = 0; i < 6; ++i) {
+        const auto s = static_cast<StavZakazky>(i);
+        EXPECT_STREQ(qmr::TextStavu(s), texty[i]);
+        EXPECT_EQ(qmr::StavZTextu(texty[i]), s);
+        EXPECT_EQ(qmr::StavZTextu(prosteTexty[i]), s);
+    }
+    EXPECT_FALSE(qmr::StavZTextu("wysłana").has_value());
+    EXPECT_FALSE(qmr::StavZTextu("").has_value());
+}
+
+} // namespace
