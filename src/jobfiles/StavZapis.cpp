@@ -3,6 +3,7 @@
 #include "core/DateCore.h"
 #include "core/IniFile.h"
 #include "jobfiles/Odeslani.h"
+#include "jobfiles/UZapis.h"
 #include "jobfiles/UlozeneCeny.h"
 
 #include <cmath>
@@ -88,9 +89,77 @@ void ZaznamenejStav(Session &s, const StavOferty &novy)
     PrepisSekci(s, kSekceStavu, [&](IniFile &f) { ZapisStav(f, s.apStav); });
 }
 
-std::string PopisStavu(const Session &s, double dnes)
+namespace {
+
+void Zaznamenej(Session &s, const StavOferty &novy)
 {
-    const StavOferty &st = s.apStav;
+    s.apStavObsah = OtiskObsahu(s);
+    ZaznamenejStav(s, novy);
+}
+
+bool Rozhodnuti(StavZakazky stav) { return stav == StavZakazky::Przyjeta || stav == StavZakazky::Odrzucona; }
+
+} // namespace
+
+void NabidkaOdeslana(Session &s, double kdy, int platnost)
+{
+    const bool konecny = s.apStav.Stav == StavZakazky::Przyjeta || s.apStav.Stav == StavZakazky::Zamowiona;
+    if (konecny && OtiskObsahu(s) == s.apStavObsah)
+        return;
+    StavOferty n;
+    n.Stav = StavZakazky::OfertaWyslana;
+    n.Odeslana = kdy;
+    n.Platnost = platnost;
+    Zaznamenej(s, n);
+}
+
+void RozhodnutiZakaznika(Session &s, StavZakazky stav, double kdy)
+{
+    if (!Rozhodnuti(stav))
+        return;
+    StavOferty n = s.apStav;
+    n.Stav = stav;
+    n.Rozhodnuta = kdy;
+    Zaznamenej(s, n);
+}
+
+void ObjednavkaOdeslana(Session &s, double kdy, CestaObjednavky cesta)
+{
+    StavOferty n = s.apStav;
+    n.Stav = StavZakazky::Zamowiona;
+    n.Objednana = kdy;
+    n.Cesta = cesta;
+    Zaznamenej(s, n);
+}
+
+StavOferty StavKUlozeni(const Session &s)
+{
+    if (s.apStav != StavOferty{} && OtiskObsahu(s) != s.apStavObsah)
+        return {};
+    return s.apStav;
+}
+
+void StavPoUlozeni(Session &s) { s.apStavObsah = OtiskObsahu(s); }
+
+bool RozhodnutiVSouboru(const std::string &cesta, StavZakazky stav, double kdy)
+{
+    if (!Rozhodnuti(stav) || !UkladaCeny(cesta) || !NactiDataPrijme(cesta))
+        return false;
+    IniFile f(cesta, kLimityZakazky);
+    f.SetAutoFlush(false);
+    StavOferty n = NactiStav(f);
+    n.Stav = stav;
+    n.Rozhodnuta = kdy;
+    f.EraseSection(kSekceStavu);
+    ZapisStav(f, n);
+    f.UpdateFile();
+    return true;
+}
+
+std::string PopisStavu(const Session &s, double dnes) { return PopisStavu(s.apStav, s.apOdeslani, dnes); }
+
+std::string PopisStavu(const StavOferty &st, const std::vector<OdeslaniZakazky> &odeslani, double dnes)
+{
     const StavZakazky z = StavZobrazeny(st, dnes);
     std::string t = TextStavu(z);
     switch (z) {
@@ -111,7 +180,7 @@ std::string PopisStavu(const Session &s, double dnes)
             t += " " + FormatDate(st.Objednana);
         t += st.Cesta == CestaObjednavky::Mail ? ", przekazana do programu pocztowego" : ", przez bramkę: ";
         if (st.Cesta == CestaObjednavky::Brana) {
-            const OdeslaniZakazky *o = s.apOdeslani.empty() ? nullptr : &s.apOdeslani.back();
+            const OdeslaniZakazky *o = odeslani.empty() ? nullptr : &odeslani.back();
             t += o && o->Vysledek == VysledekOdeslani::Doruceno ? "dostarczona"
                                                                 : "nie wiadomo, czy dostawca ją otrzymał";
         }

@@ -6,6 +6,7 @@
 #include "core/StavZakazky.h"
 
 #include <string>
+#include <vector>
 
 namespace qmr {
 
@@ -25,8 +26,33 @@ StavOferty NactiStav(const IniFile &f);
 // Never throws: a file that cannot be written leaves the job marked edited.
 void ZaznamenejStav(Session &s, const StavOferty &novy);
 
-// The status line of a job: its caption, for a sent quote its date and the last valid
-// day, for a decision its date, for an order its date and how the send ended.
+// The events. Each keeps the status through ZaznamenejStav and remembers the job's
+// content as it was then (apStavObsah), so that a later save can tell whether it changed.
+// The quote was printed, saved as PDF or mailed on kdy, with its validity in days. An
+// accepted or ordered job whose content is unchanged stays so (a copy for the records).
+void NabidkaOdeslana(Session &s, double kdy, int platnost);
+// The dealer's decision: Przyjeta or Odrzucona (anything else is ignored).
+void RozhodnutiZakaznika(Session &s, StavZakazky stav, double kdy);
+// The order went out by mail (handed to the mail client) or through the gateway (the
+// outcome is the gateway's record of the send).
+void ObjednavkaOdeslana(Session &s, double kdy, CestaObjednavky cesta);
+
+// The status a job file proper takes when the session is written: a job whose content
+// differs from the one its status belongs to is a draft again.
+StavOferty StavKUlozeni(const Session &s);
+// After the job was written as a job file proper or read: its content is the one the
+// status belongs to.
+void StavPoUlozeni(Session &s);
+
+// The decision on a job file that is not open (the job list, the command line): rewrites
+// only its status section. False when the file is no job file proper; throws EFileError
+// when it cannot be read or written.
+bool RozhodnutiVSouboru(const std::string &cesta, StavZakazky stav, double kdy);
+
+// The status line of a job on day dnes: its caption, for a sent quote its date and the
+// last valid day, for a decision its date, for an order its date and how it went out (for
+// the gateway how the last send ended, from the job's record of the sends).
+std::string PopisStavu(const StavOferty &st, const std::vector<OdeslaniZakazky> &odeslani, double dnes);
 std::string PopisStavu(const Session &s, double dnes);
 
 } // namespace qmr

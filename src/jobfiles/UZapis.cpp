@@ -672,6 +672,9 @@ void FileZapis(Session &s, std::string &Jmeno, bool LSoubor, const Clock &Hodiny
     const std::string vystaveni = FormatDate(Hodiny.Today());
     const std::string dodani = FormatDate(s.apTermin);
 
+    const bool vlastni = zakazka && UkladaCeny(Jmeno);
+    const StavOferty stav = StavKUlozeni(s);
+
     // The new content is built in memory and replaces the file in one atomic write.
     TSifraSoubor f(Jmeno);
     f.Zapis = false;
@@ -687,17 +690,44 @@ void FileZapis(Session &s, std::string &Jmeno, bool LSoubor, const Clock &Hodiny
         ZapisDoplnky(f, s);
     ZapisPoznamky(f, s);
     // The dealer's own figures stay in his job files, never in an attachment.
-    if (zakazka && UkladaCeny(Jmeno)) {
+    if (vlastni) {
         ZapisUlozeneCeny(f, UlozeneCenySession(s, Hodiny.Now()));
-        ZapisStav(f, s.apStav);
+        ZapisStav(f, stav);
         ZapisOdeslani(f, s.apOdeslani);
     }
     f.UpdateFile();
 
     if (zakazka)
         s.apEdited = false;
+    if (vlastni) {
+        s.apStav = stav;
+        StavPoUlozeni(s);
+    }
     if (Jmeno == s.apPath)
         s.apRazitko = RazitkoSouboru(Jmeno);
+}
+
+std::string OtiskObsahu(const Session &s)
+{
+    // The job's sections as the writer writes them, built in memory only.
+    TSifraSoubor f(std::string{});
+    f.SetAutoFlush(false);
+    f.SetCheckOnRead(false);
+    f.EraseAll();
+    ZapisObjednavku(f, s, std::string(), FormatDate(s.apTermin));
+    if (s.apZakaznik)
+        ZapisZakaznika(f, s.Zakaznik.Data);
+    if (s.TypZakazky == 1)
+        ZapisVypln(f, s);
+    if (s.DoplnkyVybrany || s.SOMrizka > 0)
+        ZapisDoplnky(f, s);
+    ZapisPoznamky(f, s);
+    std::string t;
+    for (const std::string &sekce : f.ReadSections())
+        for (const std::string &klic : f.ReadSection(sekce))
+            t += sekce + '/' + klic + '=' + f.ReadString(sekce, klic, "") + '\n';
+    f.DiscardChanges();
+    return std::to_string(t.size()) + ":" + std::to_string(std::hash<std::string>{}(t));
 }
 
 std::string RazitkoSouboru(const std::string &Cesta)
@@ -766,7 +796,6 @@ bool NactiData(Session &s, const std::string &S, Messages &Zpravy, const Clock &
     if (s.apZakaznik)
         NactiZakaznika(f, s.Zakaznik.Data);
     s.apOdeslani = NactiOdeslani(f);
-    s.apStav = NactiStav(f);
 
     s.SVypln.DVypln.Kod = v.S("Kod");
     s.KodVyplne = s.SVypln.DVypln.Kod;
@@ -803,6 +832,7 @@ bool NactiData(Session &s, const std::string &S, Messages &Zpravy, const Clock &
     // The drawing names the muntin by its code, as after the muntin dialog.
     s.SKodMrizky = s.SMrizka.DMrizka.Kod;
     s.apEdited = false;
+    s.apStav = NactiStav(f);
 
     s.TurSirka = 0;
     s.TurVyska = 0;
@@ -815,6 +845,7 @@ bool NactiData(Session &s, const std::string &S, Messages &Zpravy, const Clock &
     const std::string nezname = TextNeznamych(NeznamePolozky(s));
     if (!nezname.empty())
         Zpravy.Hlaska("Quilmar", nezname, MB_ICONWARNING | MB_OK);
+    StavPoUlozeni(s);
     return true;
 }
 

@@ -1,7 +1,9 @@
 #include "mainwindow/RizeniVolby.h"
 
 #include "catalogues/Katalog.h"
+#include "core/Clock.h"
 #include "core/Messages.h"
+#include "jobfiles/StavZapis.h"
 #include "mainwindow/StartFlow.h"
 #include "mainwindow/UGrafika.h"
 #include "mainwindow/ZmenaCeny.h"
@@ -388,6 +390,15 @@ void RizeniVolby::Oprogramu()
 }
 
 void RizeniVolby::Test() { TestClick(s_); }
+
+void RizeniVolby::Rozhodnuti(StavZakazky stav)
+{
+    // An empty window has no quote to answer.
+    Prikaz([this, stav] {
+        if (PanelNastaven(s_))
+            RozhodnutiZakaznika(s_, stav, sluzby_.Hodiny.Now());
+    });
+}
 
 void RizeniVolby::OtevriSoubor(const std::string &cesta)
 {

@@ -99,6 +99,9 @@ public:
     void NastavTisk();
     void Oprogramu();
     void Test(); // the mouse-coordinate test mode on or off
+    // The customer's answer to the quote, "Przyjęta" or "Odrzucona" (the job's menu):
+    // kept in the job's saved file at once, else with its next save; nothing without a job.
+    void Rozhodnuti(StavZakazky stav);
     // A job file named from outside (a second start, the recent-files list): a missing
     // file is reported, other extensions are ignored, then the unsaved-work question and
     // the open.

@@ -38,6 +38,7 @@ protected:
 TEST_F(StavTest, TheJobFileKeepsTheStatusAndAttachmentsNeverCarryIt)
 {
     s.apStav = objednana;
+    s.apStavObsah = qmr::OtiskObsahu(s); // as the event that set it leaves it
     const std::string cesta = Uloz(s, "zakazka.qms");
     const qmr::IniFile f(cesta);
     EXPECT_EQ(f.ReadString("Stav", "Stav", ""), "4");

@@ -455,7 +455,10 @@ public:
     int Nabidka() override
     {
         NabidkaAkce akce;
-        akce.Tisk = [this](const DataNabidky &d) { strana_ = StranaNabidky(s_, d, hodiny_); };
+        akce.Tisk = [this](const DataNabidky &d) {
+            strana_ = StranaNabidky(s_, d, hodiny_);
+            return true;
+        };
         TNabidka n(s_, m_, hodiny_, posta_, *this, std::move(akce));
         std::string t = "Nabidka:";
         if (k().Mince(60)) {

@@ -192,6 +192,10 @@ void TVolba::VytvorMenu()
     PridejNedavne(soubor, s_, [this](const std::string &c) { OtevriSoubor(c); });
     polozka(soubor, "Zlecenia", kMenuZlecenia, &TVolba::ZleceniaClick)
         ->setShortcut(QKeySequence(QString::fromUtf8(kMenuZleceniaZkratka)));
+    QMenu *stav = soubor->addMenu(Q(kMenuStavOferty));
+    stav->setObjectName(QStringLiteral("mStavOferty"));
+    polozka(stav, "Przyjeta", kStavPrzyjeta, [this] { rizeni_->Rozhodnuti(StavZakazky::Przyjeta); });
+    polozka(stav, "Odrzucona", kStavOdrzucona, [this] { rizeni_->Rozhodnuti(StavZakazky::Odrzucona); });
     soubor->addSeparator();
     polozka(soubor, "Konec", kMenuKonec, [this] { close(); });
 
@@ -581,6 +585,13 @@ void TVolba::ZleceniaClick()
     if (!zlecenia_) {
         zlecenia_ = new ZleceniaOkno(s_.apCesta + "quilmar", p_.Hodiny, p_.Soubory, p_.Zpravy, this);
         zlecenia_->otevrit = [this](const std::string &cesta) { rizeni_->OtevritZeSeznamu(cesta); };
+        // The job open here takes the answer through the window, so that both agree.
+        zlecenia_->rozhodnuti = [this](const std::string &cesta, StavZakazky stav) {
+            if (cesta != s_.apPath)
+                return false;
+            rizeni_->Rozhodnuti(stav);
+            return true;
+        };
         zlecenia_->zmenaSlozky = [this](const std::string &slozka) { ZapamatujSlozkuZlecen(s_, slozka); };
     }
     // The folder chosen last, else the folder of the jobs.

@@ -5,6 +5,9 @@
 // it fills) and built again when the folder changes on disk or on F5. Double-click or
 // Enter opens a job in the main window (through `otevrit`, which asks about unsaved work).
 // Esc closes it. The columns fit the window: a long description or type is cut first.
+// The quotes' status: a filter by it, the rows of quotes whose validity ends within seven
+// days highlighted, the open quotes summed below, and the customer's answer ("Przyjęta",
+// "Odrzucona") set on the chosen job.
 #include "joblist/SeznamZakazek.h"
 
 #include <QAbstractTableModel>
@@ -18,6 +21,7 @@
 #include <vector>
 
 class QCheckBox;
+class QComboBox;
 class QFileSystemWatcher;
 class QLabel;
 class QLineEdit;
@@ -44,6 +48,8 @@ public:
 
     void NastavRadky(std::vector<RadekZakazky> radky);
     void NastavFiltr(const std::string &filtr);
+    // Only the jobs of a status (nothing: all rows).
+    void NastavStav(std::optional<StavZakazky> stav);
     const std::vector<RadekZakazky> &Radky() const { return radky_; }
     const std::vector<std::size_t> &Zobrazene() const { return zobrazene_; }
     // The row shown on line i.
@@ -60,6 +66,7 @@ private:
     std::vector<RadekZakazky> radky_;
     std::vector<std::size_t> zobrazene_;
     std::string filtr_;
+    std::optional<StavZakazky> stav_;
     Sloupec sloupec_ = Sloupec::Soubor;
     bool vzestupne_ = true;
 };
@@ -83,6 +90,9 @@ public:
     std::function<void(const std::string &)> otevrit;
     // The user chose another folder (the folder field or the picker), to be remembered.
     std::function<void(const std::string &)> zmenaSlozky;
+    // The customer's answer to the chosen job's quote. The main window takes the job it
+    // has open (true); any other job file gets it in its status section here.
+    std::function<bool(const std::string &, StavZakazky)> rozhodnuti;
     // Chooses a folder (default: the platform's folder dialog); nothing when cancelled.
     std::function<std::optional<std::string>(const std::string &)> vyberSlozky;
 
@@ -94,6 +104,9 @@ public:
     QLabel *StavRadek() const { return stav_; }
     QProgressBar *Prubeh() const { return prubeh_; }
     QCheckBox *Podslozky() const { return podslozky_; }
+    QComboBox *StavFiltr() const { return stavFiltr_; }
+    QPushButton *Przyjeta() const { return przyjeta_; }
+    QPushButton *Odrzucona() const { return odrzucona_; }
 
 signals:
     // The list was built (or the build was stopped).
@@ -111,6 +124,7 @@ private:
     void VyberSlozku(const std::string &slozka);
     void PrizpusobSloupce();
     void AktualizujStav();
+    void Rozhodni(StavZakazky stav);
 
     std::string exe_;
     const Clock &hodiny_;
@@ -127,6 +141,9 @@ private:
     QLabel *stav_ = nullptr;
     QProgressBar *prubeh_ = nullptr;
     QPushButton *export_ = nullptr;
+    QComboBox *stavFiltr_ = nullptr;
+    QPushButton *przyjeta_ = nullptr;
+    QPushButton *odrzucona_ = nullptr;
     QTimer *tikac_ = nullptr;
     QTimer *zmena_ = nullptr;
     QFileSystemWatcher *hlidac_ = nullptr;
