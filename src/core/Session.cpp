@@ -53,6 +53,7 @@ void ZrusVse(Session &s)
     s.apOdeslani.clear();
     s.apStav = {};
     s.apStavObsah.clear();
+    s.apJenCteni = false;
     s.SVypln.DVypln.Polozka = -1;
     s.VyplnVybrana = false;
     s.NeznamaVypln.clear();

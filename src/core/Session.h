@@ -91,6 +91,8 @@ struct Session {
     // The job's content (StavZapis's OtiskObsahu) when the status was last set, read or
     // saved: a save of different content makes the job a draft again.
     std::string apStavObsah;
+    // An accepted or ordered job opens read-only until the dealer chooses "Edytuj mimo to".
+    bool apJenCteni = false;
 
     // ---- Selected catalogue entries ----------------------------------------------
     TOVypln SVypln;                // chosen infill type

@@ -1,12 +1,14 @@
 #include "jobfiles/StavZapis.h"
 
 #include "core/DateCore.h"
+#include "core/Funkce.h"
 #include "core/IniFile.h"
 #include "jobfiles/Odeslani.h"
 #include "jobfiles/UZapis.h"
 #include "jobfiles/UlozeneCeny.h"
 
 #include <cmath>
+#include <filesystem>
 #include <optional>
 
 namespace qmr {
@@ -140,6 +142,80 @@ StavOferty StavKUlozeni(const Session &s)
 }
 
 void StavPoUlozeni(Session &s) { s.apStavObsah = OtiskObsahu(s); }
+
+bool ZmenaOdeslane(const Session &s)
+{
+    return s.apStav.Stav != StavZakazky::Szkic && s.apStav.Odeslana != 0 && OtiskObsahu(s) != s.apStavObsah;
+}
+
+namespace {
+
+constexpr std::size_t kMaxCislo = 15; // characters of the number's field
+constexpr const char *kPriponaZakazky = ".qms";
+
+} // namespace
+
+std::optional<std::pair<std::string, int>> CisloVerze(const std::string &t)
+{
+    const auto p = t.find_last_of('-');
+    if (p == std::string::npos || p == 0 || p + 1 == t.size() || t.size() - p > 4)
+        return std::nullopt;
+    int n = 0;
+    for (std::size_t i = p + 1; i < t.size(); ++i) {
+        if (t[i] < '0' || t[i] > '9')
+            return std::nullopt;
+        n = n * 10 + (t[i] - '0');
+    }
+    if (n < 2)
+        return std::nullopt;
+    return std::pair{t.substr(0, p), n};
+}
+
+namespace {
+
+// The base cut so that base + suffix keeps within the number's characters.
+std::string SVerzi(const std::string &zaklad, const std::string &pripona)
+{
+    std::u32string z = Znaky(zaklad);
+    const std::size_t misto = kMaxCislo > pripona.size() ? kMaxCislo - pripona.size() : 0;
+    if (z.size() > misto)
+        z.resize(misto);
+    std::string t;
+    for (char32_t c : z)
+        t += CharToUtf8(c);
+    return t + pripona;
+}
+
+} // namespace
+
+VerzeZakazky DalsiVerze(const std::string &cislo, const std::string &cesta)
+{
+    namespace fs = std::filesystem;
+    const fs::path soubor(cesta);
+    const fs::path slozka = soubor.parent_path();
+    std::string kmen = soubor.stem().string();
+    std::string zaklad = cislo;
+    int n = 1;
+    // A version is the file of a base whose own file is beside it.
+    if (const auto v = CisloVerze(kmen); v && fs::exists(slozka / (v->first + kPriponaZakazky))) {
+        kmen = v->first;
+        n = v->second;
+        if (const auto c = CisloVerze(cislo); c && c->second == n)
+            zaklad = c->first;
+    }
+    for (;;) {
+        const std::string pripona = "-" + std::to_string(++n);
+        const fs::path nova = slozka / (kmen + pripona + kPriponaZakazky);
+        if (!fs::exists(nova))
+            return {SVerzi(zaklad, pripona), nova.string()};
+    }
+}
+
+std::string OtazkaVerze(const Session &s, const std::string &novaCislo)
+{
+    return "Oferta " + s.apCislo + " została wysłana klientowi dnia " + FormatDate(s.apStav.Odeslana) +
+           " Zapisać zmiany jako nową wersję " + novaCislo + "?";
+}
 
 bool RozhodnutiVSouboru(const std::string &cesta, StavZakazky stav, double kdy)
 {

@@ -5,7 +5,9 @@
 #include "core/Session.h"
 #include "core/StavZakazky.h"
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace qmr {
@@ -43,6 +45,25 @@ StavOferty StavKUlozeni(const Session &s);
 // After the job was written as a job file proper or read: its content is the one the
 // status belongs to.
 void StavPoUlozeni(Session &s);
+
+// A save of this job would change a quote that went out: its status says it was sent
+// and the content differs from the one sent.
+bool ZmenaOdeslane(const Session &s);
+
+// The next version of the job saved in cesta with the number cislo: "OF-7" in "OF-7.qms"
+// gives "OF-7-2" in "OF-7-2.qms", a version "OF-7-2" (whose original "OF-7.qms" is beside
+// it) gives "OF-7-3"; a version whose file is there already is passed over. The number
+// keeps within its 15 characters (the base is cut).
+struct VerzeZakazky {
+    std::string Cislo;
+    std::string Cesta;
+};
+VerzeZakazky DalsiVerze(const std::string &cislo, const std::string &cesta);
+// "X-N" with N of 2 and more: X and N (a version of X when X is a job too); else nothing.
+std::optional<std::pair<std::string, int>> CisloVerze(const std::string &cislo);
+
+// The question before saving a changed sent quote.
+std::string OtazkaVerze(const Session &s, const std::string &novaCislo);
 
 // The decision on a job file that is not open (the job list, the command line): rewrites
 // only its status section. False when the file is no job file proper; throws EFileError

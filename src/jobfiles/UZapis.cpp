@@ -448,6 +448,22 @@ void ZapisPoznamky(TSifraSoubor &f, const Session &s)
         z.S("Radek" + std::to_string(i), s.SPoznamky[i]);
 }
 
+// The sections of the job in the writer's order; the dealer's company only with Firma.
+void ZapisObsah(TSifraSoubor &f, const Session &s, bool Zakazka, const std::string &Vystaveni,
+                const std::string &Dodani, bool Firma)
+{
+    ZapisObjednavku(f, s, Vystaveni, Dodani);
+    if (Zakazka && s.apZakaznik)
+        ZapisZakaznika(f, s.Zakaznik.Data);
+    if (Firma)
+        ZapisFirmu(f, s.Firma.Data);
+    if (s.TypZakazky == 1)
+        ZapisVypln(f, s);
+    if (s.DoplnkyVybrany || s.SOMrizka > 0)
+        ZapisDoplnky(f, s);
+    ZapisPoznamky(f, s);
+}
+
 // ---- Reader --------------------------------------------------------------------------
 
 // The records of the chosen items start empty: only what the file and the catalogue say
@@ -680,15 +696,7 @@ void FileZapis(Session &s, std::string &Jmeno, bool LSoubor, const Clock &Hodiny
     f.Zapis = false;
     f.SetAutoFlush(false);
     f.EraseAll();
-    ZapisObjednavku(f, s, vystaveni, dodani);
-    if (zakazka && s.apZakaznik)
-        ZapisZakaznika(f, s.Zakaznik.Data);
-    ZapisFirmu(f, s.Firma.Data);
-    if (s.TypZakazky == 1)
-        ZapisVypln(f, s);
-    if (s.DoplnkyVybrany || s.SOMrizka > 0)
-        ZapisDoplnky(f, s);
-    ZapisPoznamky(f, s);
+    ZapisObsah(f, s, zakazka, vystaveni, dodani, true);
     // The dealer's own figures stay in his job files, never in an attachment.
     if (vlastni) {
         ZapisUlozeneCeny(f, UlozeneCenySession(s, Hodiny.Now()));
@@ -714,18 +722,13 @@ std::string OtiskObsahu(const Session &s)
     f.SetAutoFlush(false);
     f.SetCheckOnRead(false);
     f.EraseAll();
-    ZapisObjednavku(f, s, std::string(), FormatDate(s.apTermin));
-    if (s.apZakaznik)
-        ZapisZakaznika(f, s.Zakaznik.Data);
-    if (s.TypZakazky == 1)
-        ZapisVypln(f, s);
-    if (s.DoplnkyVybrany || s.SOMrizka > 0)
-        ZapisDoplnky(f, s);
-    ZapisPoznamky(f, s);
+    ZapisObsah(f, s, true, std::string(), FormatDate(s.apTermin), false);
     std::string t;
     for (const std::string &sekce : f.ReadSections())
         for (const std::string &klic : f.ReadSection(sekce))
-            t += sekce + '/' + klic + '=' + f.ReadString(sekce, klic, "") + '\n';
+            // The description is composed by the pricing after the job is read: no choice of its own.
+            if (klic != "TXVypln")
+                t += sekce + '/' + klic + '=' + f.ReadString(sekce, klic, "") + '\n';
     f.DiscardChanges();
     return std::to_string(t.size()) + ":" + std::to_string(std::hash<std::string>{}(t));
 }
@@ -833,6 +836,7 @@ bool NactiData(Session &s, const std::string &S, Messages &Zpravy, const Clock &
     s.SKodMrizky = s.SMrizka.DMrizka.Kod;
     s.apEdited = false;
     s.apStav = NactiStav(f);
+    s.apJenCteni = s.apStav.Stav == StavZakazky::Przyjeta || s.apStav.Stav == StavZakazky::Zamowiona;
 
     s.TurSirka = 0;
     s.TurVyska = 0;
@@ -950,6 +954,23 @@ int TZapis::Ulozit()
                 return UlozitJako(false);
             if (odpoved != IDYES)
                 return IDCANCEL;
+        }
+    }
+    // A changed quote that went out stays as it was sent, unless the dealer says otherwise:
+    // Yes saves the change as the next version, No overwrites it (a draft again).
+    if (znamy && ZmenaOdeslane(s_)) {
+        const VerzeZakazky v = DalsiVerze(s_.apCislo, s_.apPath);
+        const int odpoved = zpravy_.Hlaska("Quilmar", OtazkaVerze(s_, v.Cislo), MB_YESNOCANCEL | MB_ICONQUESTION);
+        if (odpoved == IDCANCEL)
+            return IDCANCEL;
+        if (odpoved == IDYES) {
+            s_.apCislo = v.Cislo;
+            s_.apPath = v.Cesta;
+            s_.apSoubor = JmenoSouboru(v.Cesta);
+            // A new quote: none of it went out yet, nor its order.
+            s_.apStav = {};
+            s_.apOdeslani.clear();
+            s_.apRazitko.clear();
         }
     }
     if (!znamy) {

@@ -7,6 +7,7 @@
 #include "core/IniFile.h"
 #include "core/TextCodec.h"
 #include "jobfiles/KliceObjednavky.h"
+#include "jobfiles/StavZapis.h"
 #include "joblist/JobPricer.h"
 
 #include <nlohmann/json.hpp>
@@ -17,6 +18,8 @@
 #include <filesystem>
 #include <string_view>
 #include <thread>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace qmr {
 
@@ -461,6 +464,74 @@ std::vector<std::size_t> ZobrazeneRadky(const std::vector<RadekZakazky> &radky, 
             indexy.push_back(i);
     SeradIndexy(radky, indexy, c, vzestupne);
     return indexy;
+}
+
+namespace {
+
+// The numbers of the shown jobs.
+std::unordered_set<std::string> CislaZakazek(const std::vector<RadekZakazky> &radky,
+                                             const std::vector<std::size_t> &indexy)
+{
+    std::unordered_set<std::string> c;
+    for (std::size_t i : indexy)
+        if (radky[i].Zakazka && !radky[i].Cislo.empty())
+            c.insert(radky[i].Cislo);
+    return c;
+}
+
+// The quote a job number is a version of and its version (1 for the original): "OF-7-3"
+// is a version of "OF-7" when a job "OF-7" is shown too.
+std::pair<std::string, int> Verze(const std::string &cislo, const std::unordered_set<std::string> &cisla)
+{
+    if (const auto v = CisloVerze(cislo); v && cisla.count(v->first))
+        return *v;
+    return {cislo, 1};
+}
+
+} // namespace
+
+std::vector<std::size_t> NejnovejsiVerze(const std::vector<RadekZakazky> &radky,
+                                         const std::vector<std::size_t> &indexy)
+{
+    const std::unordered_set<std::string> cisla = CislaZakazek(radky, indexy);
+    std::unordered_map<std::string, int> nejnovejsi;
+    for (const std::string &c : cisla) {
+        const auto [koren, n] = Verze(c, cisla);
+        int &m = nejnovejsi[koren];
+        m = std::max(m, n);
+    }
+    std::vector<std::size_t> out;
+    for (std::size_t i : indexy) {
+        const RadekZakazky &r = radky[i];
+        if (r.Zakazka && !r.Cislo.empty()) {
+            const auto [koren, n] = Verze(r.Cislo, cisla);
+            if (n < nejnovejsi[koren])
+                continue;
+        }
+        out.push_back(i);
+    }
+    return out;
+}
+
+std::vector<std::string> VerzeRadku(const std::vector<RadekZakazky> &radky, const std::vector<std::size_t> &indexy,
+                                    std::size_t radek)
+{
+    const RadekZakazky &r = radky[radek];
+    if (!r.Zakazka || r.Cislo.empty())
+        return {};
+    const std::unordered_set<std::string> cisla = CislaZakazek(radky, indexy);
+    const std::string koren = Verze(r.Cislo, cisla).first;
+    std::vector<std::pair<int, std::string>> v;
+    for (const std::string &c : cisla)
+        if (const auto [k, n] = Verze(c, cisla); k == koren)
+            v.emplace_back(n, c);
+    if (v.size() < 2)
+        return {};
+    std::sort(v.begin(), v.end());
+    std::vector<std::string> out;
+    for (const auto &p : v)
+        out.push_back(p.second);
+    return out;
 }
 
 namespace {

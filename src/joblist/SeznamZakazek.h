@@ -114,6 +114,14 @@ std::vector<std::size_t> ZobrazeneRadky(const std::vector<RadekZakazky> &radky, 
 std::vector<std::size_t> ZobrazeneRadky(const std::vector<RadekZakazky> &radky, const std::string &filtr,
                                         std::optional<StavZakazky> stav, Sloupec c, bool vzestupne);
 
+// Of the shown jobs numbered X, X-2, X-3, ... (the versions of one quote) only the newest:
+// the indices without the older versions, in their order.
+std::vector<std::size_t> NejnovejsiVerze(const std::vector<RadekZakazky> &radky,
+                                         const std::vector<std::size_t> &indexy);
+// The numbers of the versions the row stands for (empty for a job without versions).
+std::vector<std::string> VerzeRadku(const std::vector<RadekZakazky> &radky, const std::vector<std::size_t> &indexy,
+                                    std::size_t radek);
+
 // The two CSV forms of the list. Strojova, for scripts: the conventions of `quilmar-cli
 // price --csv` (English keys in the header, "," between fields, amounts with two decimals
 // and a full stop, LF line ends). Tabulkova, for a Polish spreadsheet to open directly:

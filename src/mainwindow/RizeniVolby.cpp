@@ -391,6 +391,14 @@ void RizeniVolby::Oprogramu()
 
 void RizeniVolby::Test() { TestClick(s_); }
 
+void RizeniVolby::EdytujMimoTo()
+{
+    Prikaz([this] {
+        s_.apJenCteni = false;
+        Prekresli();
+    });
+}
+
 void RizeniVolby::Rozhodnuti(StavZakazky stav)
 {
     // An empty window has no quote to answer.

@@ -228,6 +228,7 @@ void NovyPlik(Session &s, VolbaStav &st, const Clock &hodiny)
     // Nothing of the job before: neither its status nor its order's sends.
     s.apStav = {};
     s.apStavObsah.clear();
+    s.apJenCteni = false;
     s.apOdeslani.clear();
     s.DoplnkyVybrany = false;
     s.SMadlo = false;

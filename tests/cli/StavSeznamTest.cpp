@@ -195,4 +195,29 @@ TEST_F(StavSeznamTest, CommandLineStatusPrintsAndSetsTheAnswerInTheFileAlone)
     EXPECT_EQ(qmrtest::TempDir::read(priloha).find("[Stav]"), std::string::npos);
 }
 
+TEST_F(StavSeznamTest, TheVersionsOfOneQuoteShowAsTheNewest)
+{
+    // OF-9 (twice: a-vypln and d-stara) with its versions OF-9-2 and OF-9-3; OF-10-2 is a
+    // version of OF-10 (b-prekryv); "X-5" without a job "X" is no version.
+    const std::string text = qmrtest::TempDir::read(vypln);
+    for (auto [soubor, cislo] : {std::pair{"g-v2.qms", "OF-9-2"}, {"h-v3.qms", "OF-9-3"}, {"i-x.qms", "X-5"},
+                                 {"j-p2.qms", "OF-10-2"}}) {
+        std::string t = text;
+        t.replace(t.find("Cislo=OF-9"), 10, std::string("Cislo=") + cislo);
+        SlozkaZakazek::Zapis(Job(soubor), t);
+    }
+    const std::vector<RadekZakazky> radky = Sestav();
+    const std::vector<std::size_t> vse = qmr::ZobrazeneRadky(radky, "", Sloupec::Soubor, true);
+    ASSERT_EQ(vse.size(), 10u);
+    EXPECT_EQ(Soubory(radky, qmr::NejnovejsiVerze(radky, vse)),
+              (V{"c-doplnky.qms", "e-zly.qms", "f-notatka.txt", "h-v3.qms", "i-x.qms", "j-p2.qms"}));
+    const std::size_t v3 = vse[7];
+    ASSERT_EQ(radky[v3].Soubor, "h-v3.qms");
+    EXPECT_EQ(qmr::VerzeRadku(radky, vse, v3), (V{"OF-9", "OF-9-2", "OF-9-3"}));
+    EXPECT_EQ(qmr::VerzeRadku(radky, vse, vse[2]), V{}) << "c-doplnky has no versions";
+    // Filtered to the older version alone, it is the newest shown.
+    const std::vector<std::size_t> jen = qmr::ZobrazeneRadky(radky, "g-v2", Sloupec::Soubor, true);
+    EXPECT_EQ(Soubory(radky, qmr::NejnovejsiVerze(radky, jen)), V{"g-v2.qms"});
+}
+
 } // namespace

@@ -8,6 +8,8 @@
 #include "jobfiles/StavZapis.h"
 #include "jobfiles/UlozeneCeny.h"
 
+#include <filesystem>
+
 namespace {
 
 using namespace jobtest;
@@ -188,6 +190,125 @@ TEST(StavZobrazeny, CaptionsAndTheirPlainForms)
     }
     EXPECT_FALSE(qmr::StavZTextu("wysłana").has_value());
     EXPECT_FALSE(qmr::StavZTextu("").has_value());
+}
+
+} // namespace
+
+namespace {
+
+// A sent quote changed and saved: the question, then a new version beside the sent one
+// (which stays byte for byte), or the sent file overwritten as a draft.
+class VerzeTest : public StavTest {
+protected:
+    VerzeTest() : zapis(s, zpravy, hodiny, dialogy) {}
+
+    // The job saved as jmeno with the number cislo, opened, and its quote sent on 05.03.
+    std::string Odeslana(const std::string &jmeno, const std::string &cislo)
+    {
+        s.apCislo = cislo;
+        const std::string cesta = Uloz(s, jmeno);
+        EXPECT_TRUE(qmr::NactiData(s, cesta, zpravy, hodiny));
+        qmr::NabidkaOdeslana(s, Den(2024, 3, 5) + 0.5, 14);
+        zpravy.clear();
+        return cesta;
+    }
+    void Zmen()
+    {
+        s.SPoznamky.push_back("klamka mosiężna");
+        s.apEdited = true;
+    }
+
+    qmrtest::FakeFileDialogs dialogy;
+    qmr::TZapis zapis;
+};
+
+TEST_F(VerzeTest, YesSavesTheChangeAsTheNextVersionAndLeavesTheSentFileAsItWas)
+{
+    const std::string sent = Odeslana("OF-7.qms", "OF-7");
+    const std::string pred = Obsah(sent);
+    ASSERT_NE(pred.find("[Stav]"), std::string::npos);
+    Zmen();
+    zpravy.AnswerYes();
+    ASSERT_EQ(zapis.Ulozit(), qmr::IDYES);
+    ASSERT_EQ(zpravy.count(), 1u);
+    EXPECT_EQ(zpravy.last().text, "Oferta OF-7 została wysłana klientowi dnia 05.03.2024 Zapisać zmiany jako nową "
+                                  "wersję OF-7-2?");
+    EXPECT_EQ(Obsah(sent), pred) << "the sent version stays byte for byte";
+    const std::string nova = Job("OF-7-2.qms");
+    EXPECT_EQ(s.apPath, nova);
+    EXPECT_EQ(s.apSoubor, "OF-7-2.qms");
+    EXPECT_EQ(s.apCislo, "OF-7-2");
+    EXPECT_EQ(s.apStav, StavOferty{});
+    EXPECT_FALSE(s.apEdited);
+    const qmr::IniFile f(nova);
+    EXPECT_EQ(f.ReadString("Objednavka", "Cislo", ""), "OF-7-2");
+    EXPECT_FALSE(f.SectionExists("Stav"));
+    EXPECT_NE(Obsah(nova).find("klamka mosi"), std::string::npos);
+
+    // A draft version changed again is saved without a question.
+    Zmen();
+    zpravy.clear();
+    ASSERT_EQ(zapis.Ulozit(), qmr::IDYES);
+    EXPECT_TRUE(zpravy.empty());
+    EXPECT_EQ(s.apPath, nova);
+
+    // The version sent and changed gives the next one (its original is beside it); a
+    // version whose file is there already is passed over.
+    qmr::NabidkaOdeslana(s, Den(2024, 3, 6), 14);
+    dir.write("jobs/OF-7-3.qms", "cudzy plik");
+    Zmen();
+    zpravy.AnswerYes();
+    ASSERT_EQ(zapis.Ulozit(), qmr::IDYES);
+    EXPECT_NE(zpravy.last().text.find("dnia 06.03.2024 Zapisać zmiany jako nową wersję OF-7-4?"), std::string::npos)
+        << zpravy.last().text;
+    EXPECT_EQ(s.apPath, Job("OF-7-4.qms"));
+    EXPECT_EQ(Obsah(Job("OF-7-3.qms")), "cudzy plik");
+}
+
+TEST_F(VerzeTest, NoOverwritesAsADraftCancelWritesNothingAnUnchangedJobIsNotAsked)
+{
+    const std::string sent = Odeslana("OF-8.qms", "OF-8");
+    // Saved unchanged: no question, still sent.
+    s.apEdited = true;
+    ASSERT_EQ(zapis.Ulozit(), qmr::IDYES);
+    EXPECT_TRUE(zpravy.empty());
+    EXPECT_EQ(NactiStav(qmr::IniFile(sent)).Stav, StavZakazky::OfertaWyslana);
+
+    Zmen();
+    const std::string pred = Obsah(sent);
+    zpravy.Answer(qmr::IDCANCEL);
+    EXPECT_EQ(zapis.Ulozit(), qmr::IDCANCEL);
+    EXPECT_EQ(Obsah(sent), pred);
+    EXPECT_TRUE(s.apEdited);
+
+    zpravy.AnswerNo();
+    ASSERT_EQ(zapis.Ulozit(), qmr::IDYES);
+    EXPECT_EQ(s.apPath, sent);
+    EXPECT_EQ(s.apStav, StavOferty{});
+    EXPECT_FALSE(qmr::IniFile(sent).SectionExists("Stav"));
+    EXPECT_FALSE(std::filesystem::exists(Job("OF-8-2.qms")));
+}
+
+TEST(DalsiVerze, TheNumberKeepsWithinItsFifteenCharacters)
+{
+    qmrtest::TempDir dir;
+    const std::string jobs = dir.file("");
+    struct Pripad {
+        const char *cislo, *soubor;
+        const char *nove, *noveSoubor;
+    } const pripady[] = {
+        {"OF-7", "OF-7.qms", "OF-7-2", "OF-7-2.qms"},
+        {"ABCDEFGHIJKLMNO", "ABCDEFGHIJKLMNO.qms", "ABCDEFGHIJKLM-2", "ABCDEFGHIJKLMNO-2.qms"},
+        {"ŻÓŁW-ŹDŹBŁO-123", "zolw.qms", "ŻÓŁW-ŹDŹBŁO-1-2", "zolw-2.qms"},
+        {"2026/041", "zlecenie.qms", "2026/041-2", "zlecenie-2.qms"},
+        // "-9" without "OF.qms" beside it is part of the number, not a version.
+        {"OF-9", "OF-9.qms", "OF-9-2", "OF-9-2.qms"},
+    };
+    for (const Pripad &p : pripady) {
+        const qmr::VerzeZakazky v = qmr::DalsiVerze(p.cislo, jobs + p.soubor);
+        EXPECT_EQ(v.Cislo, p.nove) << p.cislo;
+        EXPECT_EQ(v.Cesta, jobs + p.noveSoubor) << p.cislo;
+    }
 }
 
 } // namespace

@@ -141,8 +141,9 @@ TEST_F(RizeniStavTest, AQuoteThatWentOutIsSentWithItsDateAndValidityInTheFileAtO
         EXPECT_EQ(s.apStav, cekany);
         EXPECT_EQ(StavSouboru(demo), s.apStav) << "kept in the job file at once";
         EXPECT_EQ(BezStavu(TempDir::read(demo)), pred) << "nothing else of the file changed";
-        if (p.odeslana)
+        if (p.odeslana) {
             EXPECT_EQ(PopisStavu(s, hodiny.Today()), "Oferta wysłana 05.03.2024, ważna do 19.03.2024");
+        }
     }
 }
 
@@ -164,10 +165,16 @@ TEST_F(RizeniStavTest, ASaveKeepsTheStatusOfTheSameContentAndMakesAChangedJobADr
     rizeni->Ulozit();
     EXPECT_EQ(StavSouboru(demo).Stav, StavZakazky::OfertaWyslana);
 
-    // A changed job saved is a draft again, and written as one (no section).
+    // A changed job saved over the sent one (No to a new version) is a draft again, and
+    // written as one (no section).
     s.SPoznamky.push_back("inny kolor klamki");
     s.apEdited = true;
+    zpravy.clear();
+    zpravy.AnswerNo();
     rizeni->Ulozit();
+    ASSERT_EQ(zpravy.count(), 1u);
+    EXPECT_EQ(zpravy.last().text.rfind("Oferta OF-7 została wysłana klientowi dnia 05.03.2024 Zapisać", 0), 0u)
+        << zpravy.last().text;
     EXPECT_EQ(s.apStav, StavOferty{});
     EXPECT_EQ(TempDir::read(demo).find("[Stav]"), std::string::npos);
 
@@ -272,6 +279,52 @@ TEST_F(RizeniStavTest, ASentQuoteExpiresAfterItsValidityAndANewJobStartsAsADraft
     rizeni->Novy();
     EXPECT_EQ(s.apStav, StavOferty{});
     EXPECT_TRUE(s.apOdeslani.empty());
+}
+
+TEST_F(RizeniStavTest, AnAcceptedOrOrderedJobOpensReadOnlyUntilEditedAnyway)
+{
+    OtevriDemo();
+    ASSERT_FALSE(HasFatalFailure());
+    const VolbaStav upravitelny = rizeni->Stav();
+    ASSERT_TRUE(upravitelny.BarvyButton);
+    ASSERT_FALSE(upravitelny.EdytujMimoTo);
+    struct Pripad {
+        StavZakazky stav;
+        bool jenCteni;
+    } const pripady[] = {
+        {StavZakazky::Przyjeta, true},  {StavZakazky::Zamowiona, true}, {StavZakazky::OfertaWyslana, false},
+        {StavZakazky::Odrzucona, false}, {StavZakazky::Szkic, false},
+    };
+    for (const Pripad &p : pripady) {
+        SCOPED_TRACE(TextStavu(p.stav));
+        {
+            IniFile f(demo);
+            f.SetAutoFlush(false);
+            f.EraseSection("Stav");
+            ZapisStav(f, {p.stav, hodiny.Now(), 14});
+            f.UpdateFile();
+        }
+        soubory.Choose(demo);
+        rizeni->Otevrit();
+        ASSERT_EQ(s.apStav.Stav, p.stav);
+        const VolbaStav &st = rizeni->Stav();
+        EXPECT_EQ(st.EdytujMimoTo, p.jenCteni);
+        EXPECT_EQ(st.BarvyButton, !p.jenCteni);
+        EXPECT_EQ(st.StartButton, !p.jenCteni);
+        EXPECT_EQ(st.DoplnkyButton, upravitelny.DoplnkyButton && !p.jenCteni);
+        EXPECT_EQ(st.CommentButton, !p.jenCteni);
+        EXPECT_EQ(st.TextRamecku1.Povoleny, upravitelny.TextRamecku1.Povoleny && !p.jenCteni);
+        // The quote and the order stay at hand: a copy, or the order of an accepted quote.
+        EXPECT_TRUE(st.NabButtonPovolen);
+        EXPECT_TRUE(st.ObjButtonPovolen);
+        if (!p.jenCteni)
+            continue;
+        rizeni->EdytujMimoTo();
+        EXPECT_FALSE(rizeni->Stav().EdytujMimoTo);
+        EXPECT_TRUE(rizeni->Stav().BarvyButton);
+        EXPECT_TRUE(rizeni->Stav().StartButton);
+        EXPECT_EQ(s.apStav.Stav, p.stav) << "editing changes nothing by itself";
+    }
 }
 
 } // namespace

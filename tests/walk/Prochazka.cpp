@@ -598,7 +598,8 @@ std::string Jadro(const std::string &soubor)
 {
     std::string t;
     for (const auto &[jmeno, obsah] : Sekce(soubor)) {
-        if (jmeno == kSekceZapis)
+        // The saved figures and the quote's status are the dealer's record, no change of the job.
+        if (jmeno == kSekceZapis || jmeno == "Stav")
             continue;
         t += "[" + jmeno + "]\n";
         std::istringstream in(obsah);

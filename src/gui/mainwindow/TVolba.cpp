@@ -196,6 +196,9 @@ void TVolba::VytvorMenu()
     stav->setObjectName(QStringLiteral("mStavOferty"));
     polozka(stav, "Przyjeta", kStavPrzyjeta, [this] { rizeni_->Rozhodnuti(StavZakazky::Przyjeta); });
     polozka(stav, "Odrzucona", kStavOdrzucona, [this] { rizeni_->Rozhodnuti(StavZakazky::Odrzucona); });
+    stav->addSeparator();
+    edytuj_ = polozka(stav, "EdytujMimoTo", kMenuEdytujMimoTo, [this] { rizeni_->EdytujMimoTo(); });
+    edytuj_->setEnabled(false);
     soubor->addSeparator();
     polozka(soubor, "Konec", kMenuKonec, [this] { close(); });
 
@@ -516,6 +519,7 @@ void TVolba::Pouzij(const VolbaStav &novy, const VolbaStav &stary, bool vse)
     povolAkci(ulozit_, novy.Ulozit, stary.Ulozit);
     povolAkci(jako_, novy.Jako, stary.Jako);
     povolAkci(predvolby_, novy.Predvolby, stary.Predvolby);
+    povolAkci(edytuj_, novy.EdytujMimoTo, stary.EdytujMimoTo);
 
     for (auto &[w, clen] : popisky_) {
         const Popis &n = clen(novy);

@@ -46,6 +46,7 @@ constexpr const char *kVyberSlozky = "Folder zleceń";
 constexpr const char *kFiltrCsv = "Plik CSV|*.csv";
 constexpr const char *kJmenoCsv = "zlecenia.csv";
 constexpr const char *kStavFiltru = "Status:";
+constexpr const char *kVerzeNabidky = "Wersje: ";
 constexpr const char *kVsechny = "Wszystkie";
 constexpr const char *kNeniZakazka = "To nie jest plik zlecenia z własnym statusem (.qms).";
 
@@ -70,7 +71,8 @@ void ZleceniaModel::NastavRadky(std::vector<RadekZakazky> radky)
 {
     beginResetModel();
     radky_ = std::move(radky);
-    zobrazene_ = ZobrazeneRadky(radky_, filtr_, stav_, sloupec_, vzestupne_);
+    zobrazeneVse_ = ZobrazeneRadky(radky_, filtr_, stav_, sloupec_, vzestupne_);
+    zobrazene_ = NejnovejsiVerze(radky_, zobrazeneVse_);
     endResetModel();
 }
 
@@ -89,7 +91,8 @@ void ZleceniaModel::NastavStav(std::optional<StavZakazky> stav)
 void ZleceniaModel::Preskup()
 {
     beginResetModel();
-    zobrazene_ = ZobrazeneRadky(radky_, filtr_, stav_, sloupec_, vzestupne_);
+    zobrazeneVse_ = ZobrazeneRadky(radky_, filtr_, stav_, sloupec_, vzestupne_);
+    zobrazene_ = NejnovejsiVerze(radky_, zobrazeneVse_);
     endResetModel();
 }
 
@@ -130,6 +133,15 @@ QVariant ZleceniaModel::data(const QModelIndex &index, int role) const
     case Qt::ToolTipRole:
         if (!r.Zakazka)
             return QStr(r.Duvod);
+        if (c == Sloupec::Cislo) {
+            // The versions of the quote the row shows the newest of.
+            const std::vector<std::string> verze =
+                VerzeRadku(radky_, zobrazeneVse_, zobrazene_[static_cast<std::size_t>(index.row())]);
+            std::string t;
+            for (const std::string &v : verze)
+                t += std::string(t.empty() ? kVerzeNabidky : ", ") + v;
+            return t.empty() ? QVariant() : QStr(t);
+        }
         return c == Sloupec::Popis ? QStr(r.Popis) : QVariant();
     default:
         return {};

@@ -40,7 +40,8 @@ class Clock;
 class FileDialogs;
 class Messages;
 
-// The rows of the list as a table: the shown rows filtered and sorted by the list logic.
+// The rows of the list as a table: the shown rows filtered and sorted by the list logic;
+// of the versions of one quote only the newest (the number's tip names them all).
 class ZleceniaModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -65,6 +66,7 @@ private:
     void Preskup();
     std::vector<RadekZakazky> radky_;
     std::vector<std::size_t> zobrazene_;
+    std::vector<std::size_t> zobrazeneVse_; // with the older versions of a quote
     std::string filtr_;
     std::optional<StavZakazky> stav_;
     Sloupec sloupec_ = Sloupec::Soubor;
