@@ -136,9 +136,12 @@ void ObjednavkaOdeslana(Session &s, double kdy, CestaObjednavky cesta)
 
 StavOferty StavKUlozeni(const Session &s)
 {
-    if (s.apStav != StavOferty{} && OtiskObsahu(s) != s.apStavObsah)
+    if (s.apStav == StavOferty{})
         return {};
-    return s.apStav;
+    // A job read and not refreshed yet: changed only when marked so.
+    if (s.apStavObsah.empty())
+        return s.apEdited ? StavOferty{} : s.apStav;
+    return OtiskObsahu(s) != s.apStavObsah ? StavOferty{} : s.apStav;
 }
 
 void StavPoUlozeni(Session &s) { s.apStavObsah = OtiskObsahu(s); }

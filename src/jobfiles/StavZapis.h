@@ -40,10 +40,11 @@ void RozhodnutiZakaznika(Session &s, StavZakazky stav, double kdy);
 void ObjednavkaOdeslana(Session &s, double kdy, CestaObjednavky cesta);
 
 // The status a job file proper takes when the session is written: a job whose content
-// differs from the one its status belongs to is a draft again.
+// differs from the one its status belongs to is a draft again (a job read and not yet
+// refreshed, whose content is not taken yet: when it is marked edited).
 StavOferty StavKUlozeni(const Session &s);
-// After the job was written as a job file proper or read: its content is the one the
-// status belongs to.
+// After the job was written as a job file proper, or read and refreshed: its content is
+// the one the status belongs to.
 void StavPoUlozeni(Session &s);
 
 // A save of this job would change a quote that went out: its status says it was sent

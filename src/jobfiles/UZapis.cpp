@@ -849,7 +849,9 @@ bool NactiData(Session &s, const std::string &S, Messages &Zpravy, const Clock &
     const std::string nezname = TextNeznamych(NeznamePolozky(s));
     if (!nezname.empty())
         Zpravy.Hlaska("Quilmar", nezname, MB_ICONWARNING | MB_OK);
-    StavPoUlozeni(s);
+    // The content the status belongs to is taken by the window's first refresh, which may
+    // still correct what the file brought.
+    s.apStavObsah.clear();
     return true;
 }
 

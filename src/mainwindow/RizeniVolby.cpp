@@ -85,6 +85,9 @@ void RizeniVolby::Obnov()
     }
     const VolbaStav stary = std::move(stav_);
     stav_ = std::move(novy);
+    // A job just read: its status belongs to the content as refreshed.
+    if (s_.apStavObsah.empty() && s_.apStav != StavOferty{} && !s_.apEdited)
+        StavPoUlozeni(s_);
     pohled_.Pouzij(stav_, stary);
     vObnove_ = false;
     // A pricing failure is reported once, when it first appears.
