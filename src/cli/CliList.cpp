@@ -8,6 +8,7 @@
 #include <exception>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <system_error>
 
@@ -23,12 +24,18 @@ struct VolbyList {
     std::string csv; // empty: JSON lines; "true" (bare --csv): machine CSV; kCsvTabulka
     bool podslozky = false;
     std::string slozka;
+    std::string stav;     // --status: only the jobs of this status
+    std::string zakaznik; // --customer: only the jobs whose customer has every word of it
 };
 
 int SpustList(const VolbyList &v, Kontext &k)
 {
     if (!v.csv.empty() && v.csv != "true" && v.csv != kCsvTabulka)
         return k.Pouziti("list: --csv takes no value or =excel, not " + v.csv);
+    std::optional<StavZakazky> stav;
+    if (!v.stav.empty() && !(stav = StavZTextu(v.stav)))
+        return k.Pouziti("list: --status takes szkic, oferta-wyslana, przyjeta, odrzucona, zamowiona or wygasla, "
+                         "not " + v.stav);
     std::string exe;
     {
         Session s;
@@ -42,7 +49,11 @@ int SpustList(const VolbyList &v, Kontext &k)
     }
     try {
         const std::vector<RadekZakazky> radky = SestavSeznam(exe, v.slozka, v.podslozky, k.clock);
-        const std::vector<std::size_t> poradi = ZobrazeneRadky(radky, "", Sloupec::Soubor, true);
+        std::vector<std::size_t> poradi = ZobrazeneRadky(radky, "", stav, Sloupec::Soubor, true);
+        if (!v.zakaznik.empty())
+            std::erase_if(poradi, [&](std::size_t i) {
+                return !radky[i].Zakazka || !ObsahujeSlova(radky[i].Odberatel, v.zakaznik);
+            });
         if (v.csv.empty())
             k.out << JsonSeznamu(radky, poradi);
         else
@@ -66,10 +77,16 @@ Prikaz PridejList(CLI::App &app, Kontext &k)
                 "window's export for a spreadsheet (Polish captions, \";\", decimal commas, UTF-8 BOM)")
         ->type_name("");
     c->add_flag("-r,--recursive", v->podslozky, "the subfolders too");
+    c->add_option("--status", v->stav,
+                  "only the jobs of this status: szkic, oferta-wyslana, przyjeta, odrzucona, zamowiona, wygasla")
+        ->type_name("S");
+    c->add_option("--customer", v->zakaznik, "only the jobs whose customer contains every word of TEXT")
+        ->type_name("TEXT");
     c->add_option("FOLDER", v->slozka, "the folder of the job files")->required()->type_name("");
     c->footer("Every file of FOLDER sorted by name: job files opened and priced as by `price`, with\n"
               "number, dates, customer, type, description, quantity, price now, price when saved and\n"
-              "the difference (one JSON object per line); other files with the reason they are no job.\n"
+              "the difference and the quote's status (one JSON object per line); other files with the\n"
+              "reason they are no job.\n"
               "exit status: 0 listed, 1 the folder cannot be read or no DATA/ folder, 2 usage error");
     return {c, [v, &k] { return SpustList(*v, k); }};
 }

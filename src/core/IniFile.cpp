@@ -1238,6 +1238,14 @@ void IniFile::UpdateFile()
         d->flush();
 }
 
+void IniFile::DiscardChanges()
+{
+    if (d->dirty) {
+        d->dirty = false;
+        d->loaded = false;
+    }
+}
+
 void IniFile::SetAutoFlush(bool on)
 {
     d->autoFlush = on;

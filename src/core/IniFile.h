@@ -97,6 +97,10 @@ public:
     // Writes pending changes to disk; throws EFileError when the file cannot be written.
     void UpdateFile();
 
+    // Drops the changes not yet written (with automatic flushing off): the file stays as it
+    // is and the next read parses it again. For content built in memory only.
+    void DiscardChanges();
+
     // Write-through (default): every write reaches the disk at once. Turned off, writes
     // collect in memory until UpdateFile or destruction (for bulk rewrites of catalogues).
     void SetAutoFlush(bool on);

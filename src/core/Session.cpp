@@ -51,6 +51,9 @@ void ZrusVse(Session &s)
     s.apPocet = 0;
     s.SMail = false;
     s.apOdeslani.clear();
+    s.apStav = {};
+    s.apStavObsah.clear();
+    s.apJenCteni = false;
     s.SVypln.DVypln.Polozka = -1;
     s.VyplnVybrana = false;
     s.NeznamaVypln.clear();

@@ -14,6 +14,7 @@
 #include "core/PartnerData.h"
 #include "core/Records.h"
 #include "core/VysledekCeny.h"
+#include "core/StavZakazky.h"
 
 #include <array>
 #include <cstdint>
@@ -84,6 +85,15 @@ struct Session {
     bool VolbaNeniNil = false; // the main window exists
     bool apVypnoutPomer = true;
     bool TestMysi = false;
+
+    // ---- The quote's status -------------------------------------------------------
+    // Kept in the job file's own section (jobfiles/StavZapis), never in what is sent.
+    StavOferty apStav;
+    // The job's content (StavZapis's OtiskObsahu) when the status was last set, read or
+    // saved: a save of different content makes the job a draft again.
+    std::string apStavObsah;
+    // An accepted or ordered job opens read-only until the dealer chooses "Edytuj mimo to".
+    bool apJenCteni = false;
 
     // ---- Selected catalogue entries ----------------------------------------------
     TOVypln SVypln;                // chosen infill type

@@ -22,7 +22,12 @@ std::optional<Data> Vytiskni(Session &s, Messages &m, const Clock &h, const Pole
     ZadneObecneDialogy dialogy;
     std::optional<Data> data;
     Akce akce;
-    akce.Tisk = [&data](const Data &d) { data = d; };
+    // The page goes to a file the caller names: no quote leaves the office here, the
+    // job's status stays as it is.
+    akce.Tisk = [&data](const Data &d) {
+        data = d;
+        return false;
+    };
     Formular f(s, m, h, posta, dialogy, std::move(akce));
     if (p.Cislo)
         f.NastavCislo(*p.Cislo);

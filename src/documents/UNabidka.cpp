@@ -6,6 +6,7 @@
 #include "core/IniFile.h"
 #include "core/MailClient.h"
 #include "core/Messages.h"
+#include "jobfiles/StavZapis.h"
 #include "partners/UJejichDef.h"
 #include "partners/UZakazdef.h"
 
@@ -113,16 +114,18 @@ void TNabidka::TiskClick() { Tiskni(tisk_); }
 
 void TNabidka::NahledClick() { Tiskni(nahled_); }
 
-void TNabidka::Tiskni(const std::function<void(const DataNabidky &)> &cil)
+void TNabidka::Tiskni(const std::function<bool(const DataNabidky &)> &cil)
 {
     RunCommand(m_, [&] {
         UlozPole();
         if (s_.apEdited && MaZakaznika(s_) && akce_.UlozitJako)
             akce_.UlozitJako();
-        if (cil)
-            cil(Data());
+        if (cil && cil(Data()))
+            Odeslana();
     });
 }
+
+void TNabidka::Odeslana() { NabidkaOdeslana(s_, hodiny_.Now(), platnost_); }
 
 void TNabidka::NastavPrilozitPdf(bool ano)
 {
@@ -195,7 +198,8 @@ void TNabidka::Odesli()
                 return;
             z.DalsiPrilohy.push_back(pdf);
         }
-        PosliMailem(z);
+        if (PosliMailem(z))
+            Odeslana();
         return;
     }
     if (rezim != 1 || !akce_.Status || !akce_.Posli)
@@ -211,7 +215,11 @@ void TNabidka::Odesli()
         z.Obsah = z.ObsahPotvr = obsah;
         z.NazevRysu = rys;
         z.TypZakazky = s_.TypZakazky;
-        if (akce_.Posli(z) == VysledekOdeslani::Doruceno)
+        const VysledekOdeslani v = akce_.Posli(z);
+        // An unanswered send may have reached the customer: it counts as sent.
+        if (v != VysledekOdeslani::Nedoruceno)
+            Odeslana();
+        if (v == VysledekOdeslani::Doruceno)
             Odeslano(kOdeslano, s_.Firma.Data.Mail);
     });
 }

@@ -40,8 +40,10 @@ struct DataNabidky {
 };
 
 struct NabidkaAkce : AkceFormulare {
-    std::function<void(const DataNabidky &)> Tisk; // prints the quote (asks the printer dialog)
-    std::function<void(const DataNabidky &)> Nahled; // the print preview of the quote
+    // Prints the quote (asks the printer dialog); true when it was printed.
+    std::function<bool(const DataNabidky &)> Tisk;
+    // The print preview of the quote; true when the quote was saved as PDF from it.
+    std::function<bool(const DataNabidky &)> Nahled;
     // Writes the quote's PDF for the mail; the file, empty when it failed (reported).
     std::function<std::string(const DataNabidky &)> Pdf;
 };
@@ -112,7 +114,8 @@ public:
     // Each one that fails (a date field that is no date, a file that cannot be written)
     // reports the error and ends; the form stays open.
     // Print: store the fields; with unsaved changes and an end customer save the job
-    // first; then the printed quote.
+    // first; then the printed quote. A quote printed (or saved as PDF from the preview)
+    // or mailed is "Oferta wysłana" from then on, with its validity.
     void TiskClick() override;
     // The print preview, with the same steps as the print.
     void NahledClick() override;
@@ -136,11 +139,13 @@ private:
     void Ocen() override;
     void NastavTxLine2();
     void Odesli();
+    // The quote went out now.
+    void Odeslana();
 
-    void Tiskni(const std::function<void(const DataNabidky &)> &cil);
+    void Tiskni(const std::function<bool(const DataNabidky &)> &cil);
 
-    std::function<void(const DataNabidky &)> tisk_;
-    std::function<void(const DataNabidky &)> nahled_;
+    std::function<bool(const DataNabidky &)> tisk_;
+    std::function<bool(const DataNabidky &)> nahled_;
     std::function<std::string(const DataNabidky &)> pdf_;
     bool prilozitPdf_ = true;
     int platnost_ = 1;

@@ -6,6 +6,7 @@
 #include "core/MailClient.h"
 #include "core/Messages.h"
 #include "jobfiles/Odeslani.h"
+#include "jobfiles/StavZapis.h"
 #include "jobfiles/UZapis.h"
 #include "jobfiles/UlozeneCeny.h"
 #include "partners/UJejichDef.h"
@@ -206,6 +207,8 @@ void TObjed::Odesli()
     const int rezim = s_.Firma.Data.MapiGroup;
     if (rezim == 0) {
         s_.SMail = PosliMailem({adresat, predmet, obsah, priloha});
+        if (s_.SMail)
+            ObjednavkaOdeslana(s_, hodiny_.Now(), CestaObjednavky::Mail);
         return;
     }
     if (rezim >= 2) {
@@ -241,6 +244,9 @@ void TObjed::Odesli()
         const double kdy = hodiny_.Now();
         const VysledekOdeslani v = akce_.Posli(z);
         ZaznamenejOdeslani(s_, {kdy, v});
+        // An unanswered send may have reached the supplier: the job counts as ordered.
+        if (v != VysledekOdeslani::Nedoruceno)
+            ObjednavkaOdeslana(s_, kdy, CestaObjednavky::Brana);
         if (v == VysledekOdeslani::Doruceno)
             Odeslano(kOdeslano, kPotvrzeniNa + s_.Firma.Data.Mail);
     });

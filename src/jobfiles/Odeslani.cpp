@@ -96,6 +96,11 @@ void ZaznamenejOdeslani(Session &s, const OdeslaniZakazky &o)
     if (s.apOdeslani.size() > std::size_t(kMaxOdeslani))
         s.apOdeslani.erase(s.apOdeslani.begin(),
                            s.apOdeslani.end() - static_cast<std::ptrdiff_t>(kMaxOdeslani));
+    PrepisSekci(s, kSekceOdeslani, [&](IniFile &f) { ZapisOdeslani(f, s.apOdeslani); });
+}
+
+void PrepisSekci(Session &s, const char *sekce, const std::function<void(IniFile &)> &zapis)
+{
     // Only a job file proper that is there and still a job file takes the record at once.
     if (!UkladaCeny(s.apPath) || !JeSoubor(s.apPath) || !NactiDataPrijme(s.apPath)) {
         s.apEdited = true;
@@ -106,8 +111,8 @@ void ZaznamenejOdeslani(Session &s, const OdeslaniZakazky &o)
         const bool jakByl = RazitkoSouboru(s.apPath) == s.apRazitko;
         IniFile f(s.apPath, kLimityZakazky);
         f.SetAutoFlush(false);
-        f.EraseSection(kSekceOdeslani);
-        ZapisOdeslani(f, s.apOdeslani);
+        f.EraseSection(sekce);
+        zapis(f);
         f.UpdateFile();
         if (jakByl)
             s.apRazitko = RazitkoSouboru(s.apPath);

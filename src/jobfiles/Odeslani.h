@@ -5,6 +5,7 @@
 // sent to the supplier or mailed never carry it.
 #include "core/Session.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,11 @@ inline constexpr int kMaxOdeslani = 100;
 void ZapisOdeslani(IniFile &f, const std::vector<OdeslaniZakazky> &v);
 // The sends of an open job file, oldest first; entries with an unreadable time are left out.
 std::vector<OdeslaniZakazky> NactiOdeslani(const IniFile &f);
+
+// Rewrites only the section sekce of the session's saved job file with zapis, at once,
+// when the job has a job file proper that is still there; otherwise, or when the file
+// cannot be written, marks the job edited so that it is saved with the rest. Never throws.
+void PrepisSekci(Session &s, const char *sekce, const std::function<void(IniFile &)> &zapis);
 
 // Adds a send to the session's job and keeps it: in the job's saved file at once (only
 // its own section is rewritten) when the job has one, otherwise by marking the job edited

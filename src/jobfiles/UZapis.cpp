@@ -15,6 +15,7 @@
 #include "jobfiles/KliceObjednavky.h"
 #include "jobfiles/NedavneSoubory.h"
 #include "jobfiles/Odeslani.h"
+#include "jobfiles/StavZapis.h"
 #include "jobfiles/UlozeneCeny.h"
 #include "partners/KlicePartneru.h"
 #include "partners/UJejichDef.h"
@@ -446,6 +447,23 @@ void ZapisPoznamky(TSifraSoubor &f, const Session &s)
         z.S("Radek" + std::to_string(i), s.SPoznamky[i]);
 }
 
+// The sections of the job in the writer's order; the dealer's company only with Firma.
+void ZapisObsah(TSifraSoubor &f, const Session &s, bool Vlastni, const std::string &Vystaveni,
+                const std::string &Dodani, bool Firma)
+{
+    ZapisObjednavku(f, s, Vystaveni, Dodani);
+    // The dealer's customer is his own, like his figures: never in what goes to the supplier.
+    if (Vlastni && MaZakaznika(s))
+        ZapisZakaznika(f, s.Zakaznik.Data);
+    if (Firma)
+        ZapisFirmu(f, s.Firma.Data);
+    if (s.TypZakazky == 1)
+        ZapisVypln(f, s);
+    if (s.DoplnkyVybrany || s.SOMrizka > 0)
+        ZapisDoplnky(f, s);
+    ZapisPoznamky(f, s);
+}
+
 // ---- Reader --------------------------------------------------------------------------
 
 // The records of the chosen items start empty: only what the file and the catalogue say
@@ -667,24 +685,19 @@ void FileZapis(Session &s, std::string &Jmeno, bool LSoubor, const Clock &Hodiny
     const std::string vystaveni = FormatDate(Hodiny.Today());
     const std::string dodani = FormatDate(s.apTermin);
 
+    const bool vlastni = zakazka && UkladaCeny(Jmeno);
+    const StavOferty stav = StavKUlozeni(s);
+
     // The new content is built in memory and replaces the file in one atomic write.
     TSifraSoubor f(Jmeno);
     f.Zapis = false;
     f.SetAutoFlush(false);
     f.EraseAll();
-    ZapisObjednavku(f, s, vystaveni, dodani);
-    // The dealer's customer is his own, like his figures: never in what goes to the supplier.
-    if (zakazka && UkladaCeny(Jmeno) && MaZakaznika(s))
-        ZapisZakaznika(f, s.Zakaznik.Data);
-    ZapisFirmu(f, s.Firma.Data);
-    if (s.TypZakazky == 1)
-        ZapisVypln(f, s);
-    if (s.DoplnkyVybrany || s.SOMrizka > 0)
-        ZapisDoplnky(f, s);
-    ZapisPoznamky(f, s);
+    ZapisObsah(f, s, vlastni, vystaveni, dodani, true);
     // The dealer's own figures stay in his job files, never in an attachment.
-    if (zakazka && UkladaCeny(Jmeno)) {
+    if (vlastni) {
         ZapisUlozeneCeny(f, UlozeneCenySession(s, Hodiny.Now()));
+        ZapisStav(f, stav);
         ZapisOdeslani(f, s.apOdeslani);
     }
     f.UpdateFile();
@@ -693,8 +706,30 @@ void FileZapis(Session &s, std::string &Jmeno, bool LSoubor, const Clock &Hodiny
         s.apEdited = false;
         s.apNovaZakazka = false;
     }
+    if (vlastni) {
+        s.apStav = stav;
+        StavPoUlozeni(s);
+    }
     if (Jmeno == s.apPath)
         s.apRazitko = RazitkoSouboru(Jmeno);
+}
+
+std::string OtiskObsahu(const Session &s)
+{
+    // The job's sections as the writer writes them, built in memory only.
+    TSifraSoubor f(std::string{});
+    f.SetAutoFlush(false);
+    f.SetCheckOnRead(false);
+    f.EraseAll();
+    ZapisObsah(f, s, true, std::string(), FormatDate(s.apTermin), false);
+    std::string t;
+    for (const std::string &sekce : f.ReadSections())
+        for (const std::string &klic : f.ReadSection(sekce))
+            // The description is composed by the pricing after the job is read: no choice of its own.
+            if (klic != "TXVypln")
+                t += sekce + '/' + klic + '=' + f.ReadString(sekce, klic, "") + '\n';
+    f.DiscardChanges();
+    return std::to_string(t.size()) + ":" + std::to_string(std::hash<std::string>{}(t));
 }
 
 std::string RazitkoSouboru(const std::string &Cesta)
@@ -800,6 +835,8 @@ bool NactiData(Session &s, const std::string &S, Messages &Zpravy, const Clock &
     // The drawing names the muntin by its code, as after the muntin dialog.
     s.SKodMrizky = s.SMrizka.DMrizka.Kod;
     s.apEdited = false;
+    s.apStav = NactiStav(f);
+    s.apJenCteni = s.apStav.Stav == StavZakazky::Przyjeta || s.apStav.Stav == StavZakazky::Zamowiona;
 
     s.TurSirka = 0;
     s.TurVyska = 0;
@@ -812,6 +849,9 @@ bool NactiData(Session &s, const std::string &S, Messages &Zpravy, const Clock &
     const std::string nezname = TextNeznamych(NeznamePolozky(s));
     if (!nezname.empty())
         Zpravy.Hlaska("Quilmar", nezname, MB_ICONWARNING | MB_OK);
+    // The content the status belongs to is taken by the window's first refresh, which may
+    // still correct what the file brought.
+    s.apStavObsah.clear();
     return true;
 }
 
@@ -916,6 +956,23 @@ int TZapis::Ulozit()
                 return UlozitJako(false);
             if (odpoved != IDYES)
                 return IDCANCEL;
+        }
+    }
+    // A changed quote that went out stays as it was sent, unless the dealer says otherwise:
+    // Yes saves the change as the next version, No overwrites it (a draft again).
+    if (znamy && ZmenaOdeslane(s_)) {
+        const VerzeZakazky v = DalsiVerze(s_.apCislo, s_.apPath);
+        const int odpoved = zpravy_.Hlaska("Quilmar", OtazkaVerze(s_, v.Cislo), MB_YESNOCANCEL | MB_ICONQUESTION);
+        if (odpoved == IDCANCEL)
+            return IDCANCEL;
+        if (odpoved == IDYES) {
+            s_.apCislo = v.Cislo;
+            s_.apPath = v.Cesta;
+            s_.apSoubor = JmenoSouboru(v.Cesta);
+            // A new quote: none of it went out yet, nor its order.
+            s_.apStav = {};
+            s_.apOdeslani.clear();
+            s_.apRazitko.clear();
         }
     }
     if (!znamy) {

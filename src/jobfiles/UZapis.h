@@ -56,6 +56,11 @@ bool NactiData(Session &s, const std::string &S, Messages &Zpravy, const Clock &
 // Whether NactiData would accept the file (a regular file with [Objednavka] "Typ" 1 or 2).
 bool NactiDataPrijme(const std::string &S);
 
+// A fingerprint of what the job's quote shows: the job's own sections as FileZapis writes
+// them (number, delivery date, pieces, transport, signature, end customer, panel,
+// accessories, notes), without the issue date, the dealer's company and the figures.
+std::string OtiskObsahu(const Session &s);
+
 // A fingerprint of the file's content (size and hash); empty when it cannot be read.
 std::string RazitkoSouboru(const std::string &Cesta);
 

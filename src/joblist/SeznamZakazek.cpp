@@ -1,11 +1,13 @@
 #include "joblist/SeznamZakazek.h"
 
+#include "core/Clock.h"
 #include "core/DateCore.h"
 #include "core/Errors.h"
 #include "core/Funkce.h"
 #include "core/IniFile.h"
 #include "core/TextCodec.h"
 #include "jobfiles/KliceObjednavky.h"
+#include "jobfiles/StavZapis.h"
 #include "joblist/JobPricer.h"
 
 #include <nlohmann/json.hpp>
@@ -16,6 +18,8 @@
 #include <filesystem>
 #include <string_view>
 #include <thread>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace qmr {
 
@@ -133,7 +137,7 @@ void PoleZeSouboru(const std::string &cesta, RadekZakazky &r)
     r.Ulozene = NactiUlozeneCeny(f);
 }
 
-RadekZakazky Radek(JobPricer &cenik, const std::string &cesta, const std::string &soubor)
+RadekZakazky Radek(JobPricer &cenik, const std::string &cesta, const std::string &soubor, double dnes)
 {
     RadekZakazky r;
     r.Cesta = cesta;
@@ -174,6 +178,9 @@ RadekZakazky Radek(JobPricer &cenik, const std::string &cesta, const std::string
     const UlozeneCeny ted = UlozeneCenySession(s, 0);
     r.CenaNyni = ted.Konecna;
     r.Mena = ted.Mena;
+    r.Stav = s.apStav;
+    r.StavDnes = StavZobrazeny(s.apStav, dnes);
+    r.BrzyVyprsi = BrzyVyprsi(s.apStav, dnes);
     try {
         PoleZeSouboru(cesta, r);
     } catch (const std::exception &) {
@@ -254,7 +261,10 @@ int Porovnej(const RadekZakazky &a, const RadekZakazky &b, Sloupec c)
 
 } // namespace
 
-const char *NazevSloupce(Sloupec c) { return SloupceCsv()[static_cast<int>(c)].Nazev; }
+const char *NazevSloupce(Sloupec c)
+{
+    return SloupceCsv()[c == Sloupec::Stav ? kPocetSloupcuCsv - 1 : static_cast<int>(c)].Nazev;
+}
 
 std::optional<Currency> RadekZakazky::Rozdil() const
 {
@@ -342,7 +352,7 @@ std::vector<RadekZakazky> SestavSeznam(const std::string &executablePath, const 
             fs::path rel = fs::path(soubory[i]).lexically_relative(koren);
             if (rel.empty())
                 rel = fs::path(soubory[i]).filename();
-            radky[i] = Radek(cenik, soubory[i], rel.string());
+            radky[i] = Radek(cenik, soubory[i], rel.string(), hodiny.Today());
             hotove[i] = 1;
             if (prubeh)
                 ++prubeh->Hotovo;
@@ -379,20 +389,27 @@ std::string TextBunky(const RadekZakazky &r, Sloupec c)
     case Sloupec::CenaNyni: return Castka(r.CenaNyni);
     case Sloupec::CenaUlozena: return r.Ulozene ? Castka(r.Ulozene->Konecna) : std::string();
     case Sloupec::Rozdil: return Castka(r.Rozdil());
+    case Sloupec::Stav: return r.Zakazka ? TextStavu(r.StavDnes) : std::string();
     }
     return {};
 }
 
 bool OdpovidaFiltru(const RadekZakazky &r, const std::string &filtr)
 {
-    const std::u32string f = Slozene(filtr);
-    std::u32string text;
+    std::string text;
     for (Sloupec c : {Sloupec::Soubor, Sloupec::Cislo, Sloupec::Vystaveni, Sloupec::Dodani, Sloupec::Odberatel,
                       Sloupec::Typ, Sloupec::Popis}) {
-        text += Slozene(TextBunky(r, c));
-        text += U'\n';
+        text += TextBunky(r, c);
+        text += '\n';
     }
-    // Every word of the filter somewhere in the row.
+    return ObsahujeSlova(text, filtr);
+}
+
+bool ObsahujeSlova(const std::string &obsah, const std::string &filtr)
+{
+    const std::u32string f = Slozene(filtr);
+    const std::u32string text = Slozene(obsah);
+    // Every word of the filter somewhere in the text.
     std::size_t i = 0;
     while (i < f.size()) {
         while (i < f.size() && (f[i] == U' ' || f[i] == U'\t'))
@@ -421,12 +438,86 @@ void SeradIndexy(const std::vector<RadekZakazky> &radky, std::vector<std::size_t
 std::vector<std::size_t> ZobrazeneRadky(const std::vector<RadekZakazky> &radky, const std::string &filtr,
                                         Sloupec c, bool vzestupne)
 {
+    return ZobrazeneRadky(radky, filtr, std::nullopt, c, vzestupne);
+}
+
+std::vector<std::size_t> ZobrazeneRadky(const std::vector<RadekZakazky> &radky, const std::string &filtr,
+                                        std::optional<StavZakazky> stav, Sloupec c, bool vzestupne)
+{
     std::vector<std::size_t> indexy;
     for (std::size_t i = 0; i < radky.size(); ++i)
-        if (OdpovidaFiltru(radky[i], filtr))
+        if ((!stav || (radky[i].Zakazka && radky[i].StavDnes == *stav)) && OdpovidaFiltru(radky[i], filtr))
             indexy.push_back(i);
     SeradIndexy(radky, indexy, c, vzestupne);
     return indexy;
+}
+
+namespace {
+
+// The numbers of the shown jobs.
+std::unordered_set<std::string> CislaZakazek(const std::vector<RadekZakazky> &radky,
+                                             const std::vector<std::size_t> &indexy)
+{
+    std::unordered_set<std::string> c;
+    for (std::size_t i : indexy)
+        if (radky[i].Zakazka && !radky[i].Cislo.empty())
+            c.insert(radky[i].Cislo);
+    return c;
+}
+
+// The quote a job number is a version of and its version (1 for the original): "OF-7-3"
+// is a version of "OF-7" when a job "OF-7" is shown too.
+std::pair<std::string, int> Verze(const std::string &cislo, const std::unordered_set<std::string> &cisla)
+{
+    if (const auto v = CisloVerze(cislo); v && cisla.count(v->first))
+        return *v;
+    return {cislo, 1};
+}
+
+} // namespace
+
+std::vector<std::size_t> NejnovejsiVerze(const std::vector<RadekZakazky> &radky,
+                                         const std::vector<std::size_t> &indexy)
+{
+    const std::unordered_set<std::string> cisla = CislaZakazek(radky, indexy);
+    std::unordered_map<std::string, int> nejnovejsi;
+    for (const std::string &c : cisla) {
+        const auto [koren, n] = Verze(c, cisla);
+        int &m = nejnovejsi[koren];
+        m = std::max(m, n);
+    }
+    std::vector<std::size_t> out;
+    for (std::size_t i : indexy) {
+        const RadekZakazky &r = radky[i];
+        if (r.Zakazka && !r.Cislo.empty()) {
+            const auto [koren, n] = Verze(r.Cislo, cisla);
+            if (n < nejnovejsi[koren])
+                continue;
+        }
+        out.push_back(i);
+    }
+    return out;
+}
+
+std::vector<std::string> VerzeRadku(const std::vector<RadekZakazky> &radky, const std::vector<std::size_t> &indexy,
+                                    std::size_t radek)
+{
+    const RadekZakazky &r = radky[radek];
+    if (!r.Zakazka || r.Cislo.empty())
+        return {};
+    const std::unordered_set<std::string> cisla = CislaZakazek(radky, indexy);
+    const std::string koren = Verze(r.Cislo, cisla).first;
+    std::vector<std::pair<int, std::string>> v;
+    for (const std::string &c : cisla)
+        if (const auto [k, n] = Verze(c, cisla); k == koren)
+            v.emplace_back(n, c);
+    if (v.size() < 2)
+        return {};
+    std::sort(v.begin(), v.end());
+    std::vector<std::string> out;
+    for (const auto &p : v)
+        out.push_back(p.second);
+    return out;
 }
 
 namespace {
@@ -475,6 +566,8 @@ const std::array<SloupecCsv, kPocetSloupcuCsv> &SloupceCsv()
         {"saved_at", "Data zapisu", DruhCsv::Datum,
          [](R r) { return r.Ulozene ? DatumCas(r.Ulozene->Ulozeno) : std::string(); }},
         {"note", "Uwagi", DruhCsv::Text, [](R r) { return r.Duvod; }},
+        {"status", "Status", DruhCsv::Text,
+         [](R r) { return r.Zakazka ? std::string(TextStavu(r.StavDnes)) : std::string(); }},
     }};
     return sloupce;
 }
@@ -532,6 +625,7 @@ std::string JsonSeznamu(const std::vector<RadekZakazky> &radky, const std::vecto
                 j["difference"] = r.Rozdil() ? r.Rozdil()->ToFixed4() : std::string();
                 j["saved_at"] = DatumCas(r.Ulozene->Ulozeno);
             }
+            j["status"] = TextStavu(r.StavDnes);
         }
         t += j.dump(-1, ' ', false, ordered_json::error_handler_t::replace);
         t += '\n';
@@ -551,6 +645,11 @@ Souhrn SouhrnRadku(const std::vector<RadekZakazky> &radky, const std::vector<std
         ++s.Zakazek;
         if (r.CenaNyni)
             s.Soucet += *r.CenaNyni;
+        if (r.StavDnes == StavZakazky::OfertaWyslana) {
+            ++s.Otevrenych;
+            if (r.CenaNyni)
+                s.SoucetOtevrenych += *r.CenaNyni;
+        }
     }
     return s;
 }
@@ -560,6 +659,8 @@ std::string TextSouhrnu(const Souhrn &s)
     std::string t = "Zleceń: " + std::to_string(s.Zakazek) + ", suma: " + Trim(MyCurrStr(s.Soucet, 0));
     if (s.Jinych > 0)
         t += " (pliki innych typów: " + std::to_string(s.Jinych) + ")";
+    if (s.Otevrenych > 0)
+        t += "; otwarte oferty: " + std::to_string(s.Otevrenych) + ", suma: " + Trim(MyCurrStr(s.SoucetOtevrenych, 0));
     return t;
 }
 

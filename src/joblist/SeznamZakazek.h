@@ -8,6 +8,7 @@
 // Toolkit-free: the window shows these rows, filters and sorts them with the functions
 // here and exports the same CSV as the command line.
 #include "core/Currency.h"
+#include "core/StavZakazky.h"
 #include "jobfiles/UlozeneCeny.h"
 
 #include <array>
@@ -22,7 +23,7 @@ namespace qmr {
 class Clock;
 
 // The columns, in the order shown: the first columns of the CSV (SloupceCsv), in the
-// same order.
+// same order, but for the status, which came later and is the CSV's last column.
 enum class Sloupec {
     Soubor,
     Cislo,
@@ -35,8 +36,9 @@ enum class Sloupec {
     CenaNyni,
     CenaUlozena,
     Rozdil,
+    Stav,
 };
-inline constexpr int kPocetSloupcu = 11;
+inline constexpr int kPocetSloupcu = 12;
 
 // Column captions of the window (the CSV's Polish captions).
 const char *NazevSloupce(Sloupec c);
@@ -57,6 +59,11 @@ struct RadekZakazky {
     std::optional<Currency> CenaNyni;
     std::string Mena;
     std::optional<UlozeneCeny> Ulozene;
+    // The quote's status as saved, and as shown on the day the list was built.
+    StavOferty Stav;
+    StavZakazky StavDnes = StavZakazky::Szkic;
+    // A sent quote whose validity ends within seven days of that day.
+    bool BrzyVyprsi = false;
 
     // Price now minus price saved (nothing without both).
     std::optional<Currency> Rozdil() const;
@@ -91,6 +98,8 @@ std::string TextBunky(const RadekZakazky &r, Sloupec c);
 // Whether the row matches the filter: every word of it occurs in one of the text
 // columns (file, number, dates, customer, type, description), without regard to case.
 bool OdpovidaFiltru(const RadekZakazky &r, const std::string &filtr);
+// Whether every word of filtr occurs in text, without regard to case.
+bool ObsahujeSlova(const std::string &text, const std::string &filtr);
 
 // Orders row indices by a column (numbers and dates by value, texts naturally: "OF-9"
 // before "OF-10"; rows without a value first), ties by file name.
@@ -100,6 +109,18 @@ void SeradIndexy(const std::vector<RadekZakazky> &radky, std::vector<std::size_t
 // The rows to show: those matching the filter, sorted.
 std::vector<std::size_t> ZobrazeneRadky(const std::vector<RadekZakazky> &radky, const std::string &filtr,
                                         Sloupec c, bool vzestupne);
+// The same, only the job rows of a status (as shown: "Wygasła" for an expired quote) when
+// one is given.
+std::vector<std::size_t> ZobrazeneRadky(const std::vector<RadekZakazky> &radky, const std::string &filtr,
+                                        std::optional<StavZakazky> stav, Sloupec c, bool vzestupne);
+
+// Of the shown jobs numbered X, X-2, X-3, ... (the versions of one quote) only the newest:
+// the indices without the older versions, in their order.
+std::vector<std::size_t> NejnovejsiVerze(const std::vector<RadekZakazky> &radky,
+                                         const std::vector<std::size_t> &indexy);
+// The numbers of the versions the row stands for (empty for a job without versions).
+std::vector<std::string> VerzeRadku(const std::vector<RadekZakazky> &radky, const std::vector<std::size_t> &indexy,
+                                    std::size_t radek);
 
 // The two CSV forms of the list. Strojova, for scripts: the conventions of `quilmar-cli
 // price --csv` (English keys in the header, "," between fields, amounts with two decimals
@@ -125,7 +146,7 @@ struct SloupecCsv {
     DruhCsv Druh;
     std::string (*Hodnota)(const RadekZakazky &r);
 };
-inline constexpr int kPocetSloupcuCsv = 14;
+inline constexpr int kPocetSloupcuCsv = 15;
 // The columns of both forms, in their order.
 const std::array<SloupecCsv, kPocetSloupcuCsv> &SloupceCsv();
 
@@ -136,14 +157,17 @@ std::string CsvSeznamu(const std::vector<RadekZakazky> &radky, const std::vector
 // its stray bytes as "\xNN" (and backslashes doubled) and "file_escaped": true.
 std::string JsonSeznamu(const std::vector<RadekZakazky> &radky, const std::vector<std::size_t> &indexy);
 
-// Count and sum of the shown prices now.
+// Count and sum of the shown prices now; of them the open quotes (sent, not expired).
 struct Souhrn {
     std::size_t Zakazek = 0;
     std::size_t Jinych = 0;
     Currency Soucet;
+    std::size_t Otevrenych = 0;
+    Currency SoucetOtevrenych;
 };
 Souhrn SouhrnRadku(const std::vector<RadekZakazky> &radky, const std::vector<std::size_t> &indexy);
-// "Zleceń: 12, suma: 12 345,00 (pliki innych typów: 2)".
+// "Zleceń: 12, suma: 12 345,00 (pliki innych typów: 2)", with open quotes
+// "Zleceń: 12, suma: 12 345,00; otwarte oferty: 3, suma: 2 345,00".
 std::string TextSouhrnu(const Souhrn &s);
 
 } // namespace qmr

@@ -1,7 +1,9 @@
 #include "mainwindow/RizeniVolby.h"
 
 #include "catalogues/Katalog.h"
+#include "core/Clock.h"
 #include "core/Messages.h"
+#include "jobfiles/StavZapis.h"
 #include "mainwindow/StartFlow.h"
 #include "mainwindow/UGrafika.h"
 #include "mainwindow/ZmenaCeny.h"
@@ -85,6 +87,9 @@ void RizeniVolby::Obnov()
     }
     const VolbaStav stary = std::move(stav_);
     stav_ = std::move(novy);
+    // A job just read: its status belongs to the content as refreshed.
+    if (s_.apStavObsah.empty() && s_.apStav != StavOferty{} && !s_.apEdited)
+        StavPoUlozeni(s_);
     pohled_.Pouzij(stav_, stary);
     vObnove_ = false;
     // A pricing failure is reported once, when it first appears.
@@ -413,6 +418,23 @@ void RizeniVolby::Oprogramu()
 }
 
 void RizeniVolby::Test() { TestClick(s_); }
+
+void RizeniVolby::EdytujMimoTo()
+{
+    Prikaz([this] {
+        s_.apJenCteni = false;
+        Prekresli();
+    });
+}
+
+void RizeniVolby::Rozhodnuti(StavZakazky stav)
+{
+    // An empty window has no quote to answer.
+    Prikaz([this, stav] {
+        if (PanelNastaven(s_))
+            RozhodnutiZakaznika(s_, stav, sluzby_.Hodiny.Now());
+    });
+}
 
 void RizeniVolby::OtevriSoubor(const std::string &cesta)
 {

@@ -105,6 +105,11 @@ public:
     void NastavTisk();
     void Oprogramu();
     void Test(); // the mouse-coordinate test mode on or off
+    // The customer's answer to the quote, "Przyjęta" or "Odrzucona" (the job's menu):
+    // kept in the job's saved file at once, else with its next save; nothing without a job.
+    void Rozhodnuti(StavZakazky stav);
+    // "Edytuj mimo to": an accepted or ordered job opened read-only can be changed.
+    void EdytujMimoTo();
     // A job file named from outside (a second start, the recent-files list): a missing
     // file is reported, other extensions are ignored, then the unsaved-work question and
     // the open.

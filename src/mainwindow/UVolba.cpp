@@ -226,6 +226,11 @@ bool NacistPriPrvnimObnoveni(const Session &s, PrikazovaRadka &r)
 void NovyPlik(Session &s, VolbaStav &st, const Clock &hodiny)
 {
     VolbaZrusVse(s, st);
+    // Nothing of the job before: neither its status nor its order's sends.
+    s.apStav = {};
+    s.apStavObsah.clear();
+    s.apJenCteni = false;
+    s.apOdeslani.clear();
     s.DoplnkyVybrany = false;
     s.SMadlo = false;
     s.SPoznamky.clear();

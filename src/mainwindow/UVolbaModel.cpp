@@ -571,6 +571,20 @@ void objednavka(Session &s, VolbaStav &st, Zakazka z)
     st.Predvolby = false;
 }
 
+// An accepted or ordered job: nothing of the panel can be changed, nor saved, until the
+// dealer chooses "Edytuj mimo to"; its quote and order forms stay open to it.
+void tylkoCteni(const Session &s, VolbaStav &st)
+{
+    st.EdytujMimoTo = s.apJenCteni;
+    if (!s.apJenCteni)
+        return;
+    for (bool *b : {&st.StartButton, &st.BarvyButton, &st.RozmerButton, &st.VyztuzButton, &st.VitrazButton,
+                    &st.DekoryButton, &st.MrizkyButton, &st.DoplnkyButton, &st.CommentButton, &st.Ulozit})
+        *b = false;
+    for (Popis *p : {&st.TextRamecku1, &st.BarvaRam1, &st.TextRamecku2, &st.BarvaRam2})
+        p->Povoleny = false;
+}
+
 // The window's geometry, the opening outline and the line marks, for the dialogs and
 // the printouts.
 void ulozGeometrii(Session &s, const VolbaStav &st, const VolbaVstup &in)
@@ -668,6 +682,7 @@ VolbaStav pruchod(Session &s, const VolbaVstup &in, VolbaStav st)
     vyztuz(s, st);
     poznamky(s, st);
     objednavka(s, st, z);
+    tylkoCteni(s, st);
     ulozGeometrii(s, st, in);
     return st;
 }

@@ -84,6 +84,7 @@ struct VolbaStav {
     bool Ulozit = false;           // menu item Ulozit: the job was edited
     bool Jako = false;             // menu item Jako: edited, or a panel is configured
     bool Predvolby = false;        // always disabled
+    bool EdytujMimoTo = false;     // menu item "Edytuj mimo to": the job is read-only
 
     // ---- Summary labels of Panel1 ---------------------------------------------------------
     Popis JmenoVyplne;

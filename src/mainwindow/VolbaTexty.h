@@ -36,6 +36,8 @@ inline constexpr std::string_view kNabButton = "Oferta";
 
 // ---- Menu (shortcuts in the platform's "Ctrl+X" notation) -------------------------------
 inline constexpr std::string_view kMenuSoubor = "&Plik";
+inline constexpr std::string_view kMenuStavOferty = "Status oferty";
+inline constexpr std::string_view kMenuEdytujMimoTo = "Edytuj mimo to";
 inline constexpr std::string_view kMenuNovy = "Nowy...";
 inline constexpr std::string_view kMenuNovyZkratka = "Ctrl+N";
 inline constexpr std::string_view kMenuOtevrit = "Otworzyć...";

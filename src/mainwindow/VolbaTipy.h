@@ -39,6 +39,9 @@ inline constexpr TipOvladace kTipyOkna[] = {
     {"Oprogramu", "Wersja programu i jego dane."},
     {"Test", "Pokazuje w tytule okna położenie kursora myszy."},
     {"Zlecenia", "Lista zleceń zapisanych w folderze, z dzisiejszą ceną i ceną z dnia zapisania."},
+    {"Przyjeta", "Klient przyjął ofertę: status zapisany w pliku zlecenia."},
+    {"Odrzucona", "Klient odrzucił ofertę: status zapisany w pliku zlecenia."},
+    {"EdytujMimoTo", "Pozwala zmieniać zlecenie przyjęte albo zamówione."},
     {"Podrecznik", "Podręcznik programu: od konfiguracji do oferty i zamówienia."},
     {"OznameniSkryt", "Ukrywa tę informację; zlecenie pozostaje bez zmian."},
     // Part prices (purchase prices from the supplier's catalogue, in the sale currency).

@@ -248,7 +248,10 @@ TEST_F(CliDokladTest, the_form_and_the_command_line_give_the_same_page)
     qmrtest::FakeMessages m;
     qmrtest::FakeMailClient posta;
     qmr::NabidkaAkce akce;
-    akce.Tisk = [&](const qmr::DataNabidky &d) { data = d; };
+    akce.Tisk = [&](const qmr::DataNabidky &d) {
+        data = d;
+        return true;
+    };
     {
         qmrtest::FakeDialogy dialogy;
         qmr::TNabidka f(*r.session, m, hodiny, posta, dialogy, std::move(akce));

@@ -55,20 +55,18 @@ TEST_F(SeznamTest, EveryColumnOfEveryRow)
     const std::string nyni = "05.03.2024";
     using R = std::vector<std::string>;
     EXPECT_EQ(Radek(radky[0]), (R{"a-vypln.qms", "OF-9", nyni, "02.04.2024", "Łódzkie Drzwi", "Wypełnienie",
-                                  qmr::Trim(v.SJmenoV), "2", Castka(v.Cena.nKonecna), Castka(v.Cena.nKonecna),
-                                  "0,00"}));
+                                  qmr::Trim(v.SJmenoV), "2", Castka(v.Cena.nKonecna), Castka(v.Cena.nKonecna), "0,00", "Szkic"}));
     EXPECT_EQ(Radek(radky[1]), (R{"b-prekryv.qms", "OF-10", nyni, "09.04.2024", "Okna Nowak",
                                   "Nakładkowe jednostronne", qmr::Trim(p.SJmenoV), "1", Castka(p.Cena.nKonecna),
-                                  Castka(p.Cena.nKonecna), "0,00"}));
+                                  Castka(p.Cena.nKonecna), "0,00", "Szkic"}));
     EXPECT_EQ(Radek(radky[2]), (R{"c-doplnky.qms", "2026/041", nyni, "20.03.2024", "Okna Nowak", "Akcesoria",
-                                  "2 x Číslo, 1 x Klepadlo", "1", Castka(d.Cena.nKonecna), Castka(d.Cena.nKonecna),
-                                  "0,00"}));
+                                  "2 x Číslo, 1 x Klepadlo", "1", Castka(d.Cena.nKonecna), Castka(d.Cena.nKonecna), "0,00", "Szkic"}));
     // An old file: priced, nothing saved to compare with.
     EXPECT_EQ(Radek(radky[3]), (R{"d-stara.qms", "OF-9", nyni, "02.04.2024", "Łódzkie Drzwi", "Wypełnienie",
-                                  qmr::Trim(v.SJmenoV), "2", Castka(v.Cena.nKonecna), "", ""}));
+                                  qmr::Trim(v.SJmenoV), "2", Castka(v.Cena.nKonecna), "", "", "Szkic"}));
     // Files that are no jobs: listed with the reason.
     EXPECT_FALSE(radky[4].Zakazka);
-    EXPECT_EQ(Radek(radky[4]), (R{"e-zly.qms", "", "", "", "", "to nie jest plik zlecenia", "", "", "", "", ""}));
+    EXPECT_EQ(Radek(radky[4]), (R{"e-zly.qms", "", "", "", "", "to nie jest plik zlecenia", "", "", "", "", "", ""}));
     EXPECT_FALSE(radky[5].Zakazka);
     EXPECT_EQ(radky[5].Duvod, "inny rodzaj pliku (nie .qms ani .qmr)");
     EXPECT_FALSE(radky[5].CenaNyni);
@@ -166,7 +164,7 @@ TEST_F(SeznamTest, CommandLineListPrintsTheWindowsCsvAndJsonLines)
     std::getline(csv, hlavicka);
     std::getline(csv, prvni);
     EXPECT_EQ(hlavicka, "file,number,made,delivery,customer,type,description,quantity,price_now,price_saved,"
-                        "difference,currency,saved_at,note");
+                        "difference,currency,saved_at,note,status");
     EXPECT_EQ(prvni.rfind("a-vypln.qms,OF-9,05.03.2024,02.04.2024,Łódzkie Drzwi,Wypełnienie,", 0), 0u) << prvni;
 
     out.str("");
@@ -232,7 +230,7 @@ TEST_F(SeznamTest, SpreadsheetFormHasPolishCaptionsSemicolonsAndDecimalCommas)
     ASSERT_EQ(t.size(), radky.size() + 1);
     EXPECT_EQ(t[0], (std::vector<std::string>{"Plik", "Numer", "Data wystawienia", "Termin dostawy", "Klient",
                                               "Rodzaj", "Opis", "Ilość", "Cena teraz", "Cena przy zapisie",
-                                              "Różnica", "Waluta", "Data zapisu", "Uwagi"}));
+                                              "Różnica", "Waluta", "Data zapisu", "Uwagi", "Status"}));
 
     // The same values as the machine form: amounts with a decimal comma, the rest alike.
     const auto d = [](const qmr::Currency &c) {
@@ -244,9 +242,9 @@ TEST_F(SeznamTest, SpreadsheetFormHasPolishCaptionsSemicolonsAndDecimalCommas)
     ASSERT_TRUE(a.Rozdil() && a.Ulozene);
     EXPECT_EQ(t[1], (std::vector<std::string>{"a-vypln.qms", "OF-9", "05.03.2024", "02.04.2024", "Łódzkie Drzwi",
                                               "Wypełnienie", a.Popis, "2", d(*a.CenaNyni), d(a.Ulozene->Konecna),
-                                              d(*a.Rozdil()), a.Mena, "05.03.2024 00:00", ""}));
+                                              d(*a.Rozdil()), a.Mena, "05.03.2024 00:00", "", "Szkic"}));
     EXPECT_EQ(t[5], (std::vector<std::string>{"e-zly.qms", "", "", "", "", "", "", "", "", "", "", "", "",
-                                              "to nie jest plik zlecenia"}));
+                                              "to nie jest plik zlecenia", ""}));
     // Every line ends with CRLF, none with a bare LF.
     EXPECT_EQ(csv.find("\n"), csv.find("\r\n") + 1);
     std::size_t lf = 0;
@@ -298,12 +296,12 @@ TEST(SeznamCsv, SpreadsheetFieldsAreQuotedAndKeptFromBeingFormulas)
         r.CenaNyni = qmr::Currency::FromRaw(p.cena);
         const std::string tab = qmr::CsvSeznamu({r}, {0}, qmr::FormaCsv::Tabulkova);
         const std::string radek = tab.substr(tab.find("\r\n") + 2);
-        EXPECT_EQ(radek, std::string("x.qms;;;;") + p.csvOdberatel + ";Wypełnienie;;0;" + p.csvCena + ";;;;;\r\n")
+        EXPECT_EQ(radek, std::string("x.qms;;;;") + p.csvOdberatel + ";Wypełnienie;;0;" + p.csvCena + ";;;;;;Szkic\r\n")
             << p.odberatel;
         const std::string stroj = qmr::CsvSeznamu({r}, {0});
         const std::string cena = std::string(p.csvCena).replace(std::string(p.csvCena).find(','), 1, ".");
         EXPECT_EQ(stroj.substr(stroj.find('\n') + 1),
-                  std::string("x.qms,,,,") + p.strojOdberatel + ",Wypełnienie,,0," + cena + ",,,,,\n")
+                  std::string("x.qms,,,,") + p.strojOdberatel + ",Wypełnienie,,0," + cena + ",,,,,,Szkic\n")
             << p.odberatel;
     }
 }

@@ -22,7 +22,7 @@ KLICE = [  # machine key -> Polish caption, in the column order
     ("file", "Plik"), ("number", "Numer"), ("made", "Data wystawienia"), ("delivery", "Termin dostawy"),
     ("customer", "Klient"), ("type", "Rodzaj"), ("description", "Opis"), ("quantity", "Ilość"),
     ("price_now", "Cena teraz"), ("price_saved", "Cena przy zapisie"), ("difference", "Różnica"),
-    ("currency", "Waluta"), ("saved_at", "Data zapisu"), ("reason", "Uwagi"),
+    ("currency", "Waluta"), ("saved_at", "Data zapisu"), ("reason", "Uwagi"), ("status", "Status"),
 ]
 FORMULA = "=+-@"
 

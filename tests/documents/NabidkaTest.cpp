@@ -223,7 +223,7 @@ TEST(NabidkaTest, DateThatIsNoDateEndsTheCommand)
     Form f(Vypln());
     f.s.apTermin = EncodeDate(2024, 3, 20);
     int tisky = 0;
-    f.akce.Tisk = [&](const DataNabidky &) { ++tisky; };
+    f.akce.Tisk = [&](const DataNabidky &) { return ++tisky > 0; };
     TNabidka n = f.Otevri();
     n.NastavCislo("N-21");
     n.NastavTermin("  .  .    ", true);
@@ -417,7 +417,11 @@ TEST(NabidkaTest, PrintSavesFirstOnlyWithAnEndCustomer)
         std::vector<std::string> poradi;
         std::optional<DataNabidky> data;
         f.akce.UlozitJako = [&] { poradi.push_back("uloz"); return IDYES; };
-        f.akce.Tisk = [&](const DataNabidky &d) { poradi.push_back("tisk"); data = d; };
+        f.akce.Tisk = [&](const DataNabidky &d) {
+            poradi.push_back("tisk");
+            data = d;
+            return true;
+        };
         TNabidka n = f.Otevri();
         n.NastavCislo("N-50");
         n.NastavPocet(2);

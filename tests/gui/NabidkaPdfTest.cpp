@@ -192,10 +192,11 @@ TEST(NahledFormulare, ThePreviewButtonOfBothFormsReachesThePreviewWithTheFormsDa
         int nahledu = 0, tisku = 0;
         NabidkaAkce akce;
         akce.Ocen = [](Session &) {};
-        akce.Tisk = [&](const DataNabidky &) { ++tisku; };
+        akce.Tisk = [&](const DataNabidky &) { return ++tisku > 0; };
         akce.Nahled = [&](const DataNabidky &d) {
             ++nahledu;
             EXPECT_EQ(d.Cislo, "N-5");
+            return false;
         };
         qmrtest::FakeDialogy dialogy;
         TNabidka f(s, m, hodiny, posta, dialogy, std::move(akce));

@@ -12,10 +12,12 @@
 #include "gui/mainwindow/TVolba.h"
 #include "gui/mainwindow/ZleceniaOkno.h"
 #include "jobfiles/NedavneSoubory.h"
+#include "jobfiles/StavZapis.h"
 #include "support/FakeDialogy.h"
 #include "support/FakePictureStore.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -329,6 +331,69 @@ TEST_F(ZleceniaTest, CustomerBookOpensTheListWithTheCustomersJobsOnly)
     EXPECT_EQ(z->Model().rowCount(), 7);
     EXPECT_FALSE(z->PopisKlienta()->isVisibleTo(z));
     z->close();
+}
+
+} // namespace
+
+namespace {
+
+// The quotes' status in the window: the filter, the highlight of a quote about to
+// expire, the open quotes below, and the customer's answer on the chosen job (the one
+// open in the main window through the main window, so that both agree).
+TEST_F(ZleceniaTest, StatusFilterHighlightAndTheCustomersAnswer)
+{
+    // Today is 05.03.2024: one quote valid until 08.03, one expired.
+    for (auto [cesta, odeslana, dni] : {std::tuple{vypln, qmr::EncodeDate(2024, 3, 1), 7},
+                                        {prekryv, qmr::EncodeDate(2024, 2, 1), 14}}) {
+        qmr::IniFile f(cesta);
+        qmr::ZapisStav(f, {qmr::StavZakazky::OfertaWyslana, odeslana, dni});
+    }
+    qmr::ZleceniaOkno *z = OtevriSeznam();
+    ASSERT_NE(z, nullptr);
+    ASSERT_EQ(z->Model().rowCount(), 6);
+    EXPECT_EQ(z->Model().headerData(static_cast<int>(Sloupec::Stav), Qt::Horizontal, Qt::DisplayRole).toString(),
+              QStringLiteral("Status"));
+    const int a = RadekSouboru(z, "a-vypln.qms"), b = RadekSouboru(z, "b-prekryv.qms");
+    const auto bunka = [z](int r, Sloupec c, int role) { return z->Model().data(z->Model().index(r, int(c)), role); };
+    EXPECT_EQ(bunka(a, Sloupec::Stav, Qt::DisplayRole).toString(), QString::fromUtf8("Oferta wysłana"));
+    EXPECT_EQ(bunka(b, Sloupec::Stav, Qt::DisplayRole).toString(), QString::fromUtf8("Wygasła"));
+    EXPECT_TRUE(bunka(a, Sloupec::Cislo, Qt::BackgroundRole).isValid()) << "expires within seven days";
+    EXPECT_FALSE(bunka(b, Sloupec::Cislo, Qt::BackgroundRole).isValid());
+    EXPECT_NE(z->StavRadek()->text().toStdString().find("otwarte oferty: 1"), std::string::npos)
+        << z->StavRadek()->text().toStdString();
+    guitest::Snimek(z, "zlecenia-status");
+
+    // The filter by status.
+    QComboBox *filtr = z->StavFiltr();
+    filtr->setCurrentIndex(filtr->findText(QString::fromUtf8("Wygasła")));
+    ASSERT_EQ(z->Model().rowCount(), 1);
+    EXPECT_EQ(z->Model().Radek(0).Soubor, "b-prekryv.qms");
+    filtr->setCurrentIndex(filtr->findText(QString::fromUtf8("Wszystkie")));
+    ASSERT_EQ(z->Model().rowCount(), 6);
+
+    // Accepted: the file not open in the main window gets it in its own section.
+    z->Tabulka()->setCurrentIndex(z->Model().index(RadekSouboru(z, "a-vypln.qms"), 0));
+    z->Przyjeta()->click();
+    Pockej(z);
+    EXPECT_EQ(qmr::NactiStav(qmr::IniFile(vypln)).Stav, qmr::StavZakazky::Przyjeta);
+    EXPECT_EQ(bunka(RadekSouboru(z, "a-vypln.qms"), Sloupec::Stav, Qt::DisplayRole).toString(),
+              QString::fromUtf8("Przyjęta"));
+
+    // Refused: the job open in the main window takes it in its session and file.
+    DvojKlik(z, RadekSouboru(z, "b-prekryv.qms"));
+    ASSERT_EQ(w.apPath, prekryv);
+    z->Tabulka()->setCurrentIndex(z->Model().index(RadekSouboru(z, "b-prekryv.qms"), 0));
+    z->Odrzucona()->click();
+    Pockej(z);
+    EXPECT_EQ(w.apStav.Stav, qmr::StavZakazky::Odrzucona);
+    EXPECT_EQ(qmr::NactiStav(qmr::IniFile(prekryv)).Stav, qmr::StavZakazky::Odrzucona);
+
+    // The main window's menu gives the answer too.
+    QAction *przyjeta = okno->findChild<QAction *>(QStringLiteral("Przyjeta"));
+    ASSERT_NE(przyjeta, nullptr);
+    EXPECT_EQ(przyjeta->text(), QString::fromUtf8("Przyjęta"));
+    przyjeta->trigger();
+    EXPECT_EQ(qmr::NactiStav(qmr::IniFile(prekryv)).Stav, qmr::StavZakazky::Przyjeta);
 }
 
 } // namespace

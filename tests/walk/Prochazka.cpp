@@ -457,7 +457,10 @@ public:
     int Nabidka() override
     {
         NabidkaAkce akce;
-        akce.Tisk = [this](const DataNabidky &d) { strana_ = StranaNabidky(s_, d, hodiny_); };
+        akce.Tisk = [this](const DataNabidky &d) {
+            strana_ = StranaNabidky(s_, d, hodiny_);
+            return true;
+        };
         TNabidka n(s_, m_, hodiny_, posta_, *this, std::move(akce));
         std::string t = "Nabidka:";
         if (k().Mince(60)) {
@@ -605,7 +608,8 @@ std::string Jadro(const std::string &soubor)
 {
     std::string t;
     for (const auto &[jmeno, obsah] : Sekce(soubor)) {
-        if (jmeno == kSekceZapis)
+        // The saved figures and the quote's status are the dealer's record, no change of the job.
+        if (jmeno == kSekceZapis || jmeno == "Stav")
             continue;
         t += "[" + jmeno + "]\n";
         std::istringstream in(obsah);
@@ -876,7 +880,10 @@ public:
                                k.prikaz == Prikaz::UlozitJako || k.prikaz == Prikaz::Novy ||
                                k.prikaz == Prikaz::Prepocet;
         if (zrusen && !souborovy) {
-            if (Jadro(ted) != pred)
+            // A save on the way (the unsaved-work question) may have made the changed sent
+            // quote its next version: a new number, the rest as it was.
+            const auto jadro = [&](const std::string &j) { return ulozeno ? Bez(j, {"Objednavka"}) : j; };
+            if (jadro(Jadro(ted)) != jadro(pred))
                 return selhani("cancel", "the command's dialog was cancelled but the job changed: " +
                                              Rozdil(pred, Jadro(ted)));
             if (!ulozeno && o.s.apEdited != upravenaPred)
@@ -886,8 +893,9 @@ public:
         // The forms store their own fields (number, dates) with the job; the panel is what
         // they must not change unmarked.
         const bool formular = k.prikaz == Prikaz::Nabidka || k.prikaz == Prikaz::Objednavka;
-        const std::string predPanel = formular ? Bez(pred, {"Objednavka"}) : pred;
-        const std::string tedPanel = formular ? Bez(Jadro(ted), {"Objednavka"}) : Jadro(ted);
+        // (A save on the way may have given a changed sent quote its next number.)
+        const std::string predPanel = formular || ulozeno ? Bez(pred, {"Objednavka"}) : pred;
+        const std::string tedPanel = formular || ulozeno ? Bez(Jadro(ted), {"Objednavka"}) : Jadro(ted);
         if (!souborovy && tedPanel != predPanel && !o.s.apEdited)
             return selhani("unsaved-flag",
                            "the job changed but is not marked as edited: " + Rozdil(predPanel, tedPanel));

@@ -4,6 +4,7 @@
 #include "cli/CliList.h"
 #include "cli/CliPrice.h"
 #include "cli/CliRecalc.h"
+#include "cli/CliStatus.h"
 #ifdef QUILMAR_CLI_PDF
 #include "cli/pdf/CliDoklad.h"
 #endif
@@ -18,6 +19,7 @@ std::vector<Registrace> Prikazy()
         PridejPrice,
         PridejRecalc,
         PridejList,
+        PridejStatus,
 #ifdef QUILMAR_CLI_PDF
         PridejQuote,
         PridejOrder,

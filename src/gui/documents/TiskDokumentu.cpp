@@ -42,7 +42,8 @@ bool Namaluj(QPrinter &pr, const StranaTisku &strana, const ObrazkyStrany &obraz
 
 // The preview window over the printer; its print button asks the printer dialog, its
 // "save as PDF" button the file name.
-void Nahled(Messages &m, Tiskarna &t, const StranaTisku &strana, const ObrazkyStrany &obrazky, QWidget *rodic)
+void Nahled(Messages &m, Tiskarna &t, const StranaTisku &strana, const ObrazkyStrany &obrazky, QWidget *rodic,
+            const std::function<void()> &poZapisuPdf)
 {
     QPrinter &pr = t.Printer();
     QPointer<QPrintPreviewDialog> d = new QPrintPreviewDialog(&pr, rodic);
@@ -64,6 +65,8 @@ void Nahled(Messages &m, Tiskarna &t, const StranaTisku &strana, const ObrazkySt
             if (soubor) {
                 if (const std::string chyba = UlozPdf(strana, obrazky, *soubor); !chyba.empty())
                     ShowCommandError(m, chyba);
+                else if (poZapisuPdf)
+                    poZapisuPdf();
             }
         });
     }
@@ -87,7 +90,7 @@ bool Vytiskni(Messages &m, Tiskarna &t, const StranaTisku &strana, const Obrazky
     pr.setDocName(QString::fromStdString(strana.Titulek));
     pr.setFromTo(0, 0);
     if (cil.Nahled) {
-        Nahled(m, t, strana, obrazky, cil.Rodic);
+        Nahled(m, t, strana, obrazky, cil.Rodic, cil.PoZapisuPdf);
         return true;
     }
     {

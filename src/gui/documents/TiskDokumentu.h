@@ -7,6 +7,7 @@
 #include "documents/TiskNabidky.h"
 #include "documents/TiskObjednavky.h"
 
+#include <functional>
 #include <string>
 
 class QWidget;
@@ -24,6 +25,8 @@ struct CilTisku {
     std::string Soubor;      // the PDF file
     QWidget *Rodic = nullptr; // parent of the printer dialog and the preview
     bool Nahled = false;     // the print preview window instead of the printer dialog
+    // Called when the preview saved the page as PDF.
+    std::function<void()> PoZapisuPdf;
 };
 
 // The printed order. Printing asks the printer dialog first; cancelling it prints

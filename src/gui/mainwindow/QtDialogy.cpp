@@ -138,10 +138,12 @@ int QtDialogy::Nabidka()
     NabidkaAkce akce;
     const QtPictureStore *qt = kresby_;
     akce.Tisk = [this, qt](const DataNabidky &data) {
-        TiskniNabidku(s_, m_, tisk_, qt, hodiny_, data, {false, {}, okno_});
+        return TiskniNabidku(s_, m_, tisk_, qt, hodiny_, data, {false, {}, okno_});
     };
     akce.Nahled = [this, qt](const DataNabidky &data) {
-        TiskniNabidku(s_, m_, tisk_, qt, hodiny_, data, {false, {}, okno_, true});
+        bool pdf = false;
+        TiskniNabidku(s_, m_, tisk_, qt, hodiny_, data, {false, {}, okno_, true, [&pdf] { pdf = true; }});
+        return pdf;
     };
     akce.Pdf = [this, qt](const DataNabidky &data) { return UlozNabidkuPdf(s_, m_, qt, hodiny_, data, SlozkaNabidek()); };
     PripojBranu(akce, s_, m_, okno_);

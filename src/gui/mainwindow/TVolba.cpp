@@ -196,6 +196,13 @@ void TVolba::VytvorMenu()
     polozka(soubor, "Klienci", kMenuKlienci, &TVolba::KlienciClick)
         ->setShortcut(QKeySequence(QString::fromUtf8(kMenuKlienciZkratka)));
     polozka(soubor, "DaneKlienta", kMenuDaneKlienta, &TVolba::KlientClick);
+    QMenu *stav = soubor->addMenu(Q(kMenuStavOferty));
+    stav->setObjectName(QStringLiteral("mStavOferty"));
+    polozka(stav, "Przyjeta", kStavPrzyjeta, [this] { rizeni_->Rozhodnuti(StavZakazky::Przyjeta); });
+    polozka(stav, "Odrzucona", kStavOdrzucona, [this] { rizeni_->Rozhodnuti(StavZakazky::Odrzucona); });
+    stav->addSeparator();
+    edytuj_ = polozka(stav, "EdytujMimoTo", kMenuEdytujMimoTo, [this] { rizeni_->EdytujMimoTo(); });
+    edytuj_->setEnabled(false);
     soubor->addSeparator();
     polozka(soubor, "Konec", kMenuKonec, [this] { close(); });
 
@@ -516,6 +523,7 @@ void TVolba::Pouzij(const VolbaStav &novy, const VolbaStav &stary, bool vse)
     povolAkci(ulozit_, novy.Ulozit, stary.Ulozit);
     povolAkci(jako_, novy.Jako, stary.Jako);
     povolAkci(predvolby_, novy.Predvolby, stary.Predvolby);
+    povolAkci(edytuj_, novy.EdytujMimoTo, stary.EdytujMimoTo);
 
     for (auto &[w, clen] : popisky_) {
         const Popis &n = clen(novy);
@@ -596,6 +604,13 @@ void TVolba::OtevriZlecenia(const KlientKnihy *klient)
     if (!zlecenia_) {
         zlecenia_ = new ZleceniaOkno(s_.apCesta + "quilmar", p_.Hodiny, p_.Soubory, p_.Zpravy, this);
         zlecenia_->otevrit = [this](const std::string &cesta) { rizeni_->OtevritZeSeznamu(cesta); };
+        // The job open here takes the answer through the window, so that both agree.
+        zlecenia_->rozhodnuti = [this](const std::string &cesta, StavZakazky stav) {
+            if (cesta != s_.apPath)
+                return false;
+            rizeni_->Rozhodnuti(stav);
+            return true;
+        };
         zlecenia_->zmenaSlozky = [this](const std::string &slozka) { ZapamatujSlozkuZlecen(s_, slozka); };
     }
     zlecenia_->NastavKlienta(klient ? std::optional<KlientKnihy>(*klient) : std::nullopt);

@@ -187,6 +187,7 @@ private:
     QPushButton *nabButton_ = nullptr;
     QAction *ulozit_ = nullptr;
     QAction *jako_ = nullptr;
+    QAction *edytuj_ = nullptr; // "Edytuj mimo to"
     QAction *predvolby_ = nullptr;
     QAction *test_ = nullptr;
     std::vector<std::pair<QLabel *, std::function<const Popis &(const VolbaStav &)>>> popisky_;

@@ -1,15 +1,18 @@
 #include "gui/mainwindow/ZleceniaOkno.h"
 
+#include "core/Clock.h"
 #include "core/IniFile.h"
 #include "core/Messages.h"
 #include "gui/core/PomuckyDialogu.h"
 #include "core/Funkce.h"
 #include "jobfiles/FileDialogs.h"
 #include "partners/UZakazdef.h"
+#include "jobfiles/StavZapis.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QColor>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QFileSystemWatcher>
 #include <QHBoxLayout>
@@ -46,6 +49,10 @@ constexpr const char *kFiltrCsv = "Plik CSV|*.csv";
 constexpr const char *kJmenoCsv = "zlecenia.csv";
 constexpr const char *kZakazkyKlienta = "Zlecenia klienta: ";
 constexpr const char *kVsechnyZakazky = "Wszystkie zlecenia";
+constexpr const char *kStavFiltru = "Status:";
+constexpr const char *kVerzeNabidky = "Wersje: ";
+constexpr const char *kVsechny = "Wszystkie";
+constexpr const char *kNeniZakazka = "To nie jest plik zlecenia z własnym statusem (.qms).";
 
 // A build shows its progress bar only when it takes longer than this.
 constexpr int kChvile = 300; // ms
@@ -68,8 +75,9 @@ void ZleceniaModel::NastavRadky(std::vector<RadekZakazky> radky)
 {
     beginResetModel();
     radky_ = std::move(radky);
-    zobrazene_ = ZobrazeneRadky(radky_, filtr_, sloupec_, vzestupne_);
+    zobrazeneVse_ = ZobrazeneRadky(radky_, filtr_, stav_, sloupec_, vzestupne_);
     JenKlienta();
+    zobrazene_ = NejnovejsiVerze(radky_, zobrazeneVse_);
     endResetModel();
 }
 
@@ -85,18 +93,25 @@ void ZleceniaModel::NastavKlienta(std::optional<KlientKnihy> klient)
     Preskup();
 }
 
+void ZleceniaModel::NastavStav(std::optional<StavZakazky> stav)
+{
+    stav_ = stav;
+    Preskup();
+}
+
 void ZleceniaModel::Preskup()
 {
     beginResetModel();
-    zobrazene_ = ZobrazeneRadky(radky_, filtr_, sloupec_, vzestupne_);
+    zobrazeneVse_ = ZobrazeneRadky(radky_, filtr_, stav_, sloupec_, vzestupne_);
     JenKlienta();
+    zobrazene_ = NejnovejsiVerze(radky_, zobrazeneVse_);
     endResetModel();
 }
 
 void ZleceniaModel::JenKlienta()
 {
     if (klient_)
-        std::erase_if(zobrazene_, [this](std::size_t i) { return !ZakazkaKlienta(radky_[i], *klient_); });
+        std::erase_if(zobrazeneVse_, [this](std::size_t i) { return !ZakazkaKlienta(radky_[i], *klient_); });
 }
 
 int ZleceniaModel::rowCount(const QModelIndex &parent) const
@@ -129,10 +144,22 @@ QVariant ZleceniaModel::data(const QModelIndex &index, int role) const
     case Qt::BackgroundRole:
         if ((c == Sloupec::Rozdil || c == Sloupec::CenaNyni) && r.CenaSeZmenila())
             return QColor(255, 228, 196);
+        // A quote that is about to expire: the whole row.
+        if (r.BrzyVyprsi)
+            return QColor(255, 244, 163);
         return {};
     case Qt::ToolTipRole:
         if (!r.Zakazka)
             return QStr(r.Duvod);
+        if (c == Sloupec::Cislo) {
+            // The versions of the quote the row shows the newest of.
+            const std::vector<std::string> verze =
+                VerzeRadku(radky_, zobrazeneVse_, zobrazene_[static_cast<std::size_t>(index.row())]);
+            std::string t;
+            for (const std::string &v : verze)
+                t += std::string(t.empty() ? kVerzeNabidky : ", ") + v;
+            return t.empty() ? QVariant() : QStr(t);
+        }
         return c == Sloupec::Popis ? QStr(r.Popis) : QVariant();
     default:
         return {};
@@ -184,6 +211,15 @@ ZleceniaOkno::ZleceniaOkno(std::string executablePath, const Clock &hodiny, File
     filtr_->setClearButtonEnabled(true);
     export_ = new QPushButton(QString::fromUtf8(kExport), this);
     export_->setObjectName(QStringLiteral("EksportCsv"));
+    stavFiltr_ = new QComboBox(this);
+    stavFiltr_->setObjectName(QStringLiteral("StavFiltr"));
+    stavFiltr_->addItem(QString::fromUtf8(kVsechny), -1);
+    for (StavZakazky st : kVsechnyStavy)
+        stavFiltr_->addItem(QString::fromUtf8(TextStavu(st)), static_cast<int>(st));
+    przyjeta_ = new QPushButton(QString::fromUtf8(kStavPrzyjeta), this);
+    przyjeta_->setObjectName(QStringLiteral("Przyjeta"));
+    odrzucona_ = new QPushButton(QString::fromUtf8(kStavOdrzucona), this);
+    odrzucona_->setObjectName(QStringLiteral("Odrzucona"));
     auto *obnovit = new QPushButton(QString::fromUtf8(kObnovit), this);
     obnovit->setObjectName(QStringLiteral("Odswiez"));
 
@@ -224,6 +260,12 @@ ZleceniaOkno::ZleceniaOkno(std::string executablePath, const Clock &hodiny, File
     popisFiltru->setBuddy(filtr_);
     radek2->addWidget(popisFiltru);
     radek2->addWidget(filtr_, 1);
+    auto *popisStavu = new QLabel(QString::fromUtf8(kStavFiltru), this);
+    popisStavu->setBuddy(stavFiltr_);
+    radek2->addWidget(popisStavu);
+    radek2->addWidget(stavFiltr_);
+    radek2->addWidget(przyjeta_);
+    radek2->addWidget(odrzucona_);
     radek2->addWidget(obnovit);
     radek2->addWidget(export_);
     auto *radekKlienta = new QHBoxLayout;
@@ -267,6 +309,13 @@ ZleceniaOkno::ZleceniaOkno(std::string executablePath, const Clock &hodiny, File
         model_.NastavFiltr(StdStr(t));
         AktualizujStav();
     });
+    connect(stavFiltr_, &QComboBox::currentIndexChanged, this, [this] {
+        const int st = stavFiltr_->currentData().toInt();
+        model_.NastavStav(st < 0 ? std::nullopt : std::optional<StavZakazky>(static_cast<StavZakazky>(st)));
+        AktualizujStav();
+    });
+    connect(przyjeta_, &QPushButton::clicked, this, [this] { Rozhodni(StavZakazky::Przyjeta); });
+    connect(odrzucona_, &QPushButton::clicked, this, [this] { Rozhodni(StavZakazky::Odrzucona); });
     connect(obnovit, &QPushButton::clicked, this, [this] { Obnov(); });
     connect(vsechny_, &QPushButton::clicked, this, [this] { NastavKlienta(std::nullopt); });
     connect(export_, &QPushButton::clicked, this, [this] { ExportCsv(); });
@@ -417,7 +466,7 @@ void ZleceniaOkno::PrizpusobSloupce()
         const int i = static_cast<int>(sloupec);
         tabulka_->setColumnWidth(i, std::min(tabulka_->columnWidth(i), nejvic));
     }
-    // The last column (the price difference) stays in sight: what does not fit comes off
+    // The last column (the status) stays in sight: what does not fit comes off
     // the description, then the type, down to a readable width.
     // (Only once the window is laid out: a hidden one has no width yet.)
     int navic = isVisible() ? tabulka_->horizontalHeader()->length() - tabulka_->viewport()->width() : 0;
@@ -459,6 +508,21 @@ void ZleceniaOkno::Otevri(const QModelIndex &index)
         return;
     const std::string cesta = r.Cesta; // the model may be rebuilt while the job opens
     otevrit(cesta);
+}
+
+void ZleceniaOkno::Rozhodni(StavZakazky stav)
+{
+    const QModelIndex i = tabulka_->currentIndex();
+    if (!i.isValid() || i.row() >= model_.rowCount() || !model_.Radek(i.row()).Zakazka)
+        return;
+    const std::string cesta = model_.Radek(i.row()).Cesta;
+    try {
+        if (!(rozhodnuti && rozhodnuti(cesta, stav)) && !RozhodnutiVSouboru(cesta, stav, hodiny_.Now()))
+            zpravy_.Chyba("Quilmar", kNeniZakazka);
+    } catch (const std::exception &e) {
+        zpravy_.Chyba("Quilmar", e.what());
+    }
+    Obnov();
 }
 
 void ZleceniaOkno::ExportCsv()

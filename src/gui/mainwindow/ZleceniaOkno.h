@@ -5,6 +5,9 @@
 // it fills) and built again when the folder changes on disk or on F5. Double-click or
 // Enter opens a job in the main window (through `otevrit`, which asks about unsaved work).
 // Esc closes it. The columns fit the window: a long description or type is cut first.
+// The quotes' status: a filter by it, the rows of quotes whose validity ends within seven
+// days highlighted, the open quotes summed below, and the customer's answer ("Przyjęta",
+// "Odrzucona") set on the chosen job.
 #include "joblist/KnihaZakazniku.h"
 #include "joblist/SeznamZakazek.h"
 
@@ -20,6 +23,7 @@
 #include <vector>
 
 class QCheckBox;
+class QComboBox;
 class QFileSystemWatcher;
 class QLabel;
 class QLineEdit;
@@ -38,7 +42,8 @@ class Clock;
 class FileDialogs;
 class Messages;
 
-// The rows of the list as a table: the shown rows filtered and sorted by the list logic.
+// The rows of the list as a table: the shown rows filtered and sorted by the list logic;
+// of the versions of one quote only the newest (the number's tip names them all).
 class ZleceniaModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -49,6 +54,8 @@ public:
     // Only the jobs of this customer ("Zlecenia klienta"); nothing: every job.
     void NastavKlienta(std::optional<KlientKnihy> klient);
     const std::optional<KlientKnihy> &Klient() const { return klient_; }
+    // Only the jobs of a status (nothing: all rows).
+    void NastavStav(std::optional<StavZakazky> stav);
     const std::vector<RadekZakazky> &Radky() const { return radky_; }
     const std::vector<std::size_t> &Zobrazene() const { return zobrazene_; }
     // The row shown on line i.
@@ -66,8 +73,10 @@ private:
     void JenKlienta();
     std::vector<RadekZakazky> radky_;
     std::vector<std::size_t> zobrazene_;
+    std::vector<std::size_t> zobrazeneVse_; // with the older versions of a quote
     std::string filtr_;
     std::optional<KlientKnihy> klient_;
+    std::optional<StavZakazky> stav_;
     Sloupec sloupec_ = Sloupec::Soubor;
     bool vzestupne_ = true;
 };
@@ -94,6 +103,9 @@ public:
     std::function<void(const std::string &)> otevrit;
     // The user chose another folder (the folder field or the picker), to be remembered.
     std::function<void(const std::string &)> zmenaSlozky;
+    // The customer's answer to the chosen job's quote. The main window takes the job it
+    // has open (true); any other job file gets it in its status section here.
+    std::function<bool(const std::string &, StavZakazky)> rozhodnuti;
     // Chooses a folder (default: the platform's folder dialog); nothing when cancelled.
     std::function<std::optional<std::string>(const std::string &)> vyberSlozky;
 
@@ -107,6 +119,9 @@ public:
     QCheckBox *Podslozky() const { return podslozky_; }
     QLabel *PopisKlienta() const { return klient_; }
     QPushButton *VsechnyZakazky() const { return vsechny_; }
+    QComboBox *StavFiltr() const { return stavFiltr_; }
+    QPushButton *Przyjeta() const { return przyjeta_; }
+    QPushButton *Odrzucona() const { return odrzucona_; }
 
 signals:
     // The list was built (or the build was stopped).
@@ -124,6 +139,7 @@ private:
     void VyberSlozku(const std::string &slozka);
     void PrizpusobSloupce();
     void AktualizujStav();
+    void Rozhodni(StavZakazky stav);
 
     std::string exe_;
     const Clock &hodiny_;
@@ -142,6 +158,9 @@ private:
     QPushButton *export_ = nullptr;
     QLabel *klient_ = nullptr;
     QPushButton *vsechny_ = nullptr;
+    QComboBox *stavFiltr_ = nullptr;
+    QPushButton *przyjeta_ = nullptr;
+    QPushButton *odrzucona_ = nullptr;
     QTimer *tikac_ = nullptr;
     QTimer *zmena_ = nullptr;
     QFileSystemWatcher *hlidac_ = nullptr;
