@@ -70,10 +70,12 @@ public:
         case qmr::MB_RETRYCANCEL: tlacitka = {qmr::IDCANCEL}; break;
         default: tlacitka = {qmr::IDOK}; break;
         }
-        // The unsaved-work question rolls its own die: a program that asks it and one that
-        // does not then answer every other box alike.
+        // The unsaved-work question, and the question of the save it leads to (a sent quote
+        // saved as a new version), roll their own die: a program that asks them and one
+        // that does not then answer every other box alike.
         const bool otazka = Text == kOtazkaZmeny;
-        Kostky *k = otazka && otazky ? otazky : kostky;
+        const bool priUlozeni = Text.find("jako nową wersję") != std::string::npos;
+        Kostky *k = (otazka || priUlozeni) && otazky ? otazky : kostky;
         const int a = k ? k->Z(tlacitka) : tlacitka.front();
         if (otazka) {
             ++otazek;
